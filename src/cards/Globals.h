@@ -1,0 +1,27 @@
+#pragma once
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class Sound;
+
+// Shared routines and state that several games use and none owns.
+// The shared pictures live in cards/Pictures.h (user-interface library).
+namespace Globals {
+
+// The five golf instruction texts, empty until initTxts().
+extern QStringList myTxts;
+// The shared random generator, created by the application's start-up.
+extern QRandomGenerator *r;
+
+void initTxts();
+
+// Clamps value to [low, high]; when low > high, values below low give low and all others high.
+qint32 limitValueRange(qint32 value, qint32 low, qint32 high);
+// True for the Return key (character 13) and the Enter key (character 3) alone.
+bool gIsEnterKey(const QString &key);
+// Plays the sound unless the sound preference is off; waits for the shuffle sound to end.
+void gPlaySound(Sound *sound);
+
+} // namespace Globals

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// The plain one-button message box, reached from code that has no widgets.
+// The user interface installs a handler that shows a modal box; tests install
+// one that records the text. With no handler the message is dropped.
+namespace Notifier {
+
+using Handler = std::function<void(const QString &text)>;
+
+void setHandler(Handler handler);
+void showMessage(const QString &text);
+
+} // namespace Notifier

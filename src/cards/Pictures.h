@@ -1,0 +1,64 @@
+#pragma once
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+
+// Picture accessors: each loads its PNG from the resources folder on first use
+// and hands the one cached picture to every caller (nullptr while missing; a
+// missing picture is looked for again on the next call).
+namespace Res {
+
+QPixmap *b1fv();
+QPixmap *QuorvelTitle();
+QPixmap *L_arrow();
+QPixmap *L_arrow_mask();
+QPixmap *R_arrow();
+QPixmap *R_arrow_mask();
+QPixmap *ActionLrg();
+QPixmap *CancelLrg();
+QPixmap *MaskLrg();
+QPixmap *holdBtn();
+QPixmap *Ante();
+QPixmap *Pair1();      // "Pair+.png"
+QPixmap *Play();
+QPixmap *Ante_Chip();
+QPixmap *Pair_Chip();
+QPixmap *Play_Chip();
+QPixmap *CustomBlueBkg();
+QPixmap *blueCheckBox();
+QPixmap *boxWithCheck();
+QPixmap *CkBoxMask();
+QPixmap *blueRib2();
+QPixmap *Card_Bkg3();  // "3Card_Bkg3.png"
+QPixmap *BJACK_Bkg3();
+QPixmap *JOB_Bkg3();
+QPixmap *JoBtitle2();
+QPixmap *cardTitle2();
+QPixmap *Bjack2();
+QPixmap *Golftitle2();
+QPixmap *ZQIcon4();
+
+// Card-face accessor by picture name ("CA", "D10", "HQ").
+QPixmap *cardFace(const QString &pictureName);
+
+} // namespace Res
+
+namespace cardPics {
+// Card code ("c01".."d13") to its face; every code is present, a missing face is nullptr.
+extern QHash<QString, QPixmap *> d;
+void initCardPics();
+} // namespace cardPics
+
+namespace Globals {
+extern QPixmap *gLarrow;
+extern QPixmap *gRarrow;
+extern QPixmap *gActionBtn;
+extern QPixmap *gCancelBtn;
+extern QPixmap *gPairsPic;
+extern QPixmap *gPairs_ChipPic;
+extern QPixmap *gAntePic;
+extern QPixmap *gAnte_ChipPic;
+extern QPixmap *gPlayPic;
+extern QPixmap *gPlay_ChipPic;
+void initPicts();
+} // namespace Globals

@@ -1,0 +1,9 @@
+#include "shell/App.h"
+
+#include <QApplication>
+
+int App::run(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    return 0;
+}

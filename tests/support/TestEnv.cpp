@@ -1,0 +1,57 @@
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+std::vector<std::unique_ptr<QTemporaryDir>> &homes()
+{
+    static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    return dirs;
+}
+
+void pointHomeAt(const QString &dir)
+{
+    const QByteArray path = QFile::encodeName(dir);
+    QDir().mkpath(dir + QStringLiteral("/.config"));
+    QDir().mkpath(dir + QStringLiteral("/runtime"));
+    QFile::setPermissions(dir + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setenv("HOME", path.constData(), 1);
+    setenv("XDG_CONFIG_HOME", (path + "/.config").constData(), 1);
+    setenv("XDG_RUNTIME_DIR", (path + "/runtime").constData(), 1);
+}
+} // namespace
+
+namespace TestEnv {
+
+void prepareProcess()
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    freshHome();
+}
+
+QString homeDir()
+{
+    return homes().empty() ? QString() : homes().back()->path();
+}
+
+QString freshHome()
+{
+    auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quorvel-test-XXXXXX"));
+    const QString path = dir->path();
+    homes().push_back(std::move(dir));
+    pointHomeAt(path);
+    return path;
+}
+
+QString builtAppDir() { return QStringLiteral(QUORVEL_TEST_APP_DIR); }
+
+} // namespace TestEnv

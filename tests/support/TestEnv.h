@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// Test environment shared by every test binary.
+namespace TestEnv {
+
+// Points HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR at a fresh temporary
+// folder and selects the offscreen platform unless one is set. Called by main().
+void prepareProcess();
+
+// The temporary home made by prepareProcess().
+QString homeDir();
+
+// Replaces the home folder with a new empty one (for tests that need a first run).
+// Returns the new folder.
+QString freshHome();
+
+// The built application folder (bin/, Resources/, ZQK_Help/).
+QString builtAppDir();
+
+} // namespace TestEnv
