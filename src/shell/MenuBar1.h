@@ -1,0 +1,52 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// A top-level window that answers items of the shared menu bar by their names.
+class MenuClient
+{
+public:
+    virtual ~MenuClient() = default;
+    // Names of the items this window handles; before a menu shows, these items are
+    // enabled and every other item except Quit is disabled (automatic enabling).
+    virtual QStringList menuItemNames() const = 0;
+    // Handles the named item; true when handled.
+    virtual bool menuItemAction(const QString &itemName) = 0;
+    // Runs after automatic enabling, before a menu shows, to adjust enabling and checks.
+    virtual void enableMenuItems() {}
+};
+
+// The program's one set of menus and items. Every top-level window gets its own
+// QMenuBar built from the shared actions; the window in front handles an item.
+class MenuBar1 : public QObject
+{
+    Q_OBJECT
+public:
+    static MenuBar1 *instance();
+
+    // An item or a menu's action by its name ("FileRefinance", "GameMenu", ...).
+    QAction *item(const QString &name) const;
+    // A new menu bar for a window, showing the shared menus.
+    QMenuBar *createMenuBarFor(QWidget *window);
+
+    // Names in order, for tests: menus, and the items of each menu.
+    QStringList menuNames() const;
+    QStringList itemNames(const QString &menuName) const;
+
+private:
+    MenuBar1();
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+    void itemTriggered(QAction *action);
+    void menuAboutToShow();
+
+    QList<QMenu *> menus_;
+};
