@@ -1,0 +1,79 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+// What a casino game panel may ask of the window that hosts it.
+//
+// Panels never touch the cash. They read the bet and the player only through this
+// interface. The casino window implements it and injects itself into every panel it
+// builds (setHost); a panel test injects its own small fake, so a panel can be tested
+// without a window. A panel that was given no host falls back to
+// JacksScrn::instance().
+//
+// Requests that must answer their raiser (taking a stake) are plain calls here, never
+// signals: a signal cannot return a value reliably.
+class CasinoHost
+{
+public:
+    virtual ~CasinoHost() = default;
+
+    // The current bet in whole dollars (at least 1 while a player is chosen). It does not
+    // change while any panel has a hand on the table, so a hand's pay text may use it.
+    virtual qint32 getCurBet() const = 0;
+    // The chosen player's name, empty while none is chosen.
+    virtual QString getCurPlayer() const = 0;
+    // True while a player is chosen.
+    virtual bool playerSet() const = 0;
+    // Takes one stake equal to the current bet from the cash. When the cash does not cover
+    // it, shows "Your bet is too large for the available cash. Please adjust the bet." and
+    // returns false; nothing changes then. Used by panels that place their own bets.
+    virtual bool decreCash() = 0;
+};
+
+// The protocol every casino game panel implements (a 600 x 294 panel on the casino
+// window). The window calls only these operations and the game-specific ones that the
+// concrete panel classes add (JOB_Ctrn::holdACard(int), ...).
+//
+// Events a panel raises to the window are Qt signals:
+//   - addWinnings(double amount): the result of a finished hand as a multiple of the bet
+//     the hand was staked with, stake included (0 for a lost hand is allowed). The window
+//     credits amount x that stake to the player who staked it.
+//   - game-specific button events live on the concrete classes, for example
+//     JOB_Ctrn::setDealBtn(bool isDeal): the deal button shows "Deal" when isDeal is
+//     true, "Draw" when false.
+// The window connects them when it builds the panel; they are handled at once
+// (direct connections) and also while the panel is hidden.
+class CasinoPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CasinoPanel(QWidget *parent = nullptr);
+    ~CasinoPanel() override;
+
+    // Makes the panel ready for a new hand. Called when the game is started and, for some
+    // games, when a player is chosen while the panel is shown. When a hand is on the table
+    // it ends that hand first: its timers stop, its table is cleared and its hand state
+    // returns to "no hand". The stake of that hand stays lost, and no card of it is ever
+    // dealt or paid afterwards.
+    virtual void init() = 0;
+    // Called first on a deal press: when the finished hand's table is still shown, stops
+    // the end-of-hand timer and clears the table now; otherwise nothing.
+    virtual void checkReinit() = 0;
+    // True exactly while the panel has no hand on the table. While any panel answers false
+    // the window keeps the bet and the player as they are.
+    virtual bool allowBet() = 0;
+    // Advances the hand by one step (deal, draw, play...); the window has taken the stake
+    // of a new hand before this call when allowBet() was true.
+    virtual void doTheDeal() = 0;
+
+    // The window (or a test) that answers the panel's requests; not owned.
+    void setHost(CasinoHost *host);
+    // The injected host, or the casino window when none was injected.
+    CasinoHost *host() const;
+
+signals:
+    void addWinnings(double amount);
+
+private:
+    CasinoHost *host_ = nullptr;
+};
