@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 // Picture accessors: each loads its PNG from the resources folder on first use
 // and hands the one cached picture to every caller (nullptr while missing; a
@@ -38,10 +39,29 @@ QPixmap *Bjack2();
 QPixmap *Golftitle2();
 QPixmap *ZQIcon4();
 
-// Card-face accessor by picture name ("CA", "D10", "HQ").
+// Card-face accessor by picture name ("CA", "D10", "HQ"); nullptr for any other name.
 QPixmap *cardFace(const QString &pictureName);
 
+// The 52 card-face picture names, clubs, spades, hearts, diamonds, each A, 2..10, J, Q, K.
+QStringList cardFaceNames();
+// The file name of every picture accessor (faces included).
+QStringList pictureFileNames();
+
+// Tests only: forget every cached picture (deleting them), empty cardPics::d
+// and clear the shared pictures of Globals.
+void resetPictureCachesForTest();
+
 } // namespace Res
+
+// Mask pictures are greyscale: black keeps the picture's pixel, white makes it
+// transparent, greys in between blend (so edges can be anti-aliased). The mask
+// is laid unscaled on the picture's top-left corner; pixels outside it keep
+// their own opacity. Masking an already masked picture again changes nothing.
+// Returns the masked copy; either picture null gives the picture unchanged.
+QPixmap applyMask(const QPixmap &picture, const QPixmap &maskPic);
+// Masks a shared picture in place, so every holder of the pointer sees it.
+// Does nothing when either pointer is null.
+void applyMaskInPlace(QPixmap *picture, const QPixmap *maskPic);
 
 namespace cardPics {
 // Card code ("c01".."d13") to its face; every code is present, a missing face is nullptr.
