@@ -1,0 +1,128 @@
+#include "cards/QtSound.h"
+
+#include <QFile>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <QtEndian>
+
+namespace {
+
+quint32 le32(const QByteArray &data, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(data.constData() + at);
+}
+
+quint16 le16(const QByteArray &data, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(data.constData() + at);
+}
+
+// A WAV header is small; the chunks before "data" are all that is needed.
+constexpr qint64 kHeaderReadLimit = 64 * 1024;
+
+} // namespace
+
+int QtSound::wavLengthMs(const QByteArray &wav)
+{
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
+        return -1;
+    quint32 byteRate = 0;
+    bool havePcmFormat = false;
+    qsizetype at = 12;
+    while (at + 8 <= wav.size()) {
+        const QByteArray id = wav.mid(at, 4);
+        const quint32 size = le32(wav, at + 4);
+        const qsizetype body = at + 8;
+        if (id == "fmt ") {
+            if (size < 16 || body + 16 > wav.size())
+                return -1;
+            const quint16 format = le16(wav, body);
+            const quint16 channels = le16(wav, body + 2);
+            byteRate = le32(wav, body + 8);
+            const quint16 bits = le16(wav, body + 14);
+            havePcmFormat = format == 1 && channels > 0 && byteRate > 0
+                && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+            if (!havePcmFormat)
+                return -1;
+        } else if (id == "data") {
+            if (!havePcmFormat)
+                return -1;
+            return int(qint64(size) * 1000 / byteRate);
+        }
+        // Chunks are padded to an even length.
+        const qint64 next = qint64(body) + size + (size & 1);
+        if (next <= at)
+            return -1;
+        at = qsizetype(next);
+    }
+    return -1;
+}
+
+QtSound *QtSound::open(const QString &path, QObject *parent)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const int length = wavLengthMs(file.read(kHeaderReadLimit));
+    if (length < 0)
+        return nullptr;
+    return new QtSound(path, length, parent);
+}
+
+void QtSound::install()
+{
+    Sounds::setFactory([](const QString &path) -> Sound * { return QtSound::open(path); });
+}
+
+QtSound::QtSound(const QString &path, int lengthMs, QObject *parent)
+    : Sound(parent), m_effect(new QSoundEffect(this)), m_endTimer(new QTimer(this)),
+      m_lengthMs(lengthMs)
+{
+    m_effect->setSource(QUrl::fromLocalFile(path));
+    m_endTimer->setSingleShot(true);
+    m_endTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_endTimer, &QTimer::timeout, this, &QtSound::finish);
+    connect(m_effect, &QSoundEffect::playingChanged, this, [this] {
+        if (!m_effect->isPlaying())
+            finish();
+    });
+    connect(m_effect, &QSoundEffect::statusChanged, this, [this] {
+        if (m_effect->status() == QSoundEffect::Error)
+            finish();
+    });
+}
+
+QtSound::~QtSound() = default;
+
+void QtSound::play()
+{
+    if (m_effect->status() == QSoundEffect::Error) {
+        // A sound that cannot play ends at once, so nobody waits for it.
+        m_playing = true;
+        QTimer::singleShot(0, this, &QtSound::finish);
+        return;
+    }
+    m_playing = true;
+    m_endTimer->start(m_lengthMs + kEndMarginMs);
+    m_effect->play();
+}
+
+bool QtSound::isPlaying() const
+{
+    return m_playing;
+}
+
+int QtSound::lengthMs() const
+{
+    return m_lengthMs;
+}
+
+void QtSound::finish()
+{
+    if (!m_playing)
+        return;
+    m_playing = false;
+    m_endTimer->stop();
+    emit stopped();
+}
