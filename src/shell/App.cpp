@@ -1,9 +1,165 @@
 #include "shell/App.h"
 
-#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "cards/Notifier.h"
+#include "shell/MenuBar1.h"
+
+namespace {
+
+std::function<void()> quitHandler;
+bool quitting = false;
+QStringList stepsDone;
+QPointer<QWidget> theStartupBox;
+
+// A window that counts as open for the user: a visible top-level window that is
+// not a popup, tool tip or desktop.
+bool isUserWindow(const QWidget *w)
+{
+    if (!w->isWindow() || !w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen))
+        return false;
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop
+           && type != Qt::SplashScreen && type != Qt::Tool;
+}
+
+bool anyUserWindowVisible()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *w : windows)
+        if (isUserWindow(w))
+            return true;
+    return false;
+}
+
+// Watches Close events of top-level windows; once the close has finished and no
+// window is left on screen, the program quits as the Quit item does.
+class LastWindowWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow() && !quitting) {
+            // Decide after the close is done: a closing window may show the next one.
+            QTimer::singleShot(0, this, [] {
+                if (!quitting && !anyUserWindowVisible())
+                    App::quitAll();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+App::App(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Quorvel"));
+    setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+}
+
+App::~App() = default;
+
+App *App::instance()
+{
+    return qobject_cast<App *>(QCoreApplication::instance());
+}
+
+QString App::shortVersion()
+{
+    return QStringLiteral(QUORVEL_VERSION);
+}
+
+QString App::buildNumber()
+{
+    return QStringLiteral(QUORVEL_BUILD_NUMBER);
+}
+
+QStringList App::openStepsDone()
+{
+    return stepsDone;
+}
+
+bool App::Event_Open()
+{
+    stepsDone.clear();
+    return false;
+}
+
+void App::installMessageHandler()
+{
+    Notifier::setHandler([](const QString &text) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    });
+}
+
+void App::installLastWindowQuit()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    static LastWindowWatcher *watcher = nullptr;
+    if (!watcher) {
+        watcher = new LastWindowWatcher(qApp);
+        qApp->installEventFilter(watcher);
+    }
+}
+
+void App::quitAll()
+{
+    if (quitting)
+        return;
+    quitting = true;
+    // closeAllWindows restarts its pass after each close, so a window that a
+    // closing window shows is closed as well.
+    QApplication::closeAllWindows();
+    if (quitHandler)
+        quitHandler();
+    else
+        QCoreApplication::quit();
+    quitting = false;
+}
+
+void App::setQuitHandler(std::function<void()> handler)
+{
+    quitHandler = std::move(handler);
+}
+
+QWidget *App::startupBox()
+{
+    return theStartupBox;
+}
+
+void App::keepStartupBoxAbove(QWidget *window)
+{
+    QWidget *box = theStartupBox;
+    if (!box || !box->isVisible() || !window)
+        return;
+    window->winId();
+    box->winId();
+    if (box->windowHandle() && window->windowHandle())
+        box->windowHandle()->setTransientParent(window->windowHandle());
+    box->raise();
+    box->activateWindow();
+}
 
 int App::run(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    App app(argc, argv);
+    installMessageHandler();
+    installLastWindowQuit();
+    MenuBar1::instance();
+    Event_Open();
+    const int status = app.exec();
+    MenuBar1::release();
+    return status;
 }

@@ -1,8 +1,48 @@
 #pragma once
+#include <QApplication>
+#include <QStringList>
+#include <functional>
 
 // The application object: start-up, the Open steps and the event loop.
-class App
+// The application has no window of its own; the splash window opens first and
+// hands over to the casino window.
+class App : public QApplication
 {
+    Q_OBJECT
 public:
     static int run(int argc, char *argv[]);
+
+    App(int &argc, char **argv);
+    ~App() override;
+
+    // The registered application object; nullptr when the running application
+    // is not an App (the tests run their own).
+    static App *instance();
+
+    // "1.0.0" and the build number, both from the build.
+    static QString shortVersion();
+    static QString buildNumber();
+
+    // The one-time loading of the shared state: card pictures, shared pictures,
+    // texts, the random generator, the preferences, then the player database,
+    // with the warning box when the database cannot be used. Returns whether the
+    // database is open.
+    static bool Event_Open();
+    // Names of the Open steps in the order they finished during the last Event_Open.
+    static QStringList openStepsDone();
+
+    // Shows core messages in a modal message box as plain text.
+    static void installMessageHandler();
+    // Quits when the user closes the last visible window (closing through quitAll).
+    static void installLastWindowQuit();
+
+    // Closes every top-level window through its close handler, then ends the event loop.
+    static void quitAll();
+    // Test hook: called instead of ending the event loop (an empty one restores it).
+    static void setQuitHandler(std::function<void()> handler);
+
+    // The box shown when the player database cannot be used, while it is open.
+    static QWidget *startupBox();
+    // Keeps the start-up box above a window that has just been shown.
+    static void keepStartupBoxAbove(QWidget *window);
 };

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -29,6 +30,9 @@ class MenuBar1 : public QObject
     Q_OBJECT
 public:
     static MenuBar1 *instance();
+    // Destroys the single instance at the end of the run.
+    static void release();
+    ~MenuBar1() override;
 
     // An item or a menu's action by its name ("FileRefinance", "GameMenu", ...).
     QAction *item(const QString &name) const;
@@ -39,6 +43,14 @@ public:
     QStringList menuNames() const;
     QStringList itemNames(const QString &menuName) const;
 
+    // Automatic enabling for the window in front: its listed items and Quit on,
+    // every other item off, then the window's own adjustments. Runs before a menu
+    // shows and whenever another window comes to the front; a window whose
+    // state changes what it handles may call it as well.
+    void updateEnabling();
+    // The window in front as a menu client (nullptr when it handles no items).
+    static MenuClient *frontClient();
+
 private:
     MenuBar1();
     void Untitled0();
@@ -48,5 +60,11 @@ private:
     void itemTriggered(QAction *action);
     void menuAboutToShow();
 
+    QMenu *addMenu(const QString &name, const QString &caption);
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
+                     const QList<QKeySequence> &shortcuts, int role);
+    void addSeparator(QMenu *menu, const QString &name);
+
     QList<QMenu *> menus_;
+    QList<QAction *> items_;
 };
