@@ -1,0 +1,157 @@
+#include "shell/controls/myBufferedCnv.h"
+
+#include "cards/Notifier.h"
+#include "cards/Pictures.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+const QColor myBufferedCnv::tableColor(0x70, 0x8A, 0x7D);
+const QColor myBufferedCnv::textColor(0xFF, 0xF7, 0x7B);
+
+namespace {
+constexpr int kTextLeft = 4;
+constexpr int kTextBaseline = 22;
+constexpr int kTextSize = 18;
+} // namespace
+
+myBufferedCnv::myBufferedCnv(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+bool myBufferedCnv::newBuffer(QImage &buffer)
+{
+    if (width() <= 0 || height() <= 0) {
+        // Nothing to show on a control without area; that is no failure.
+        buffer = QImage();
+        return true;
+    }
+    buffer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    if (buffer.isNull()) {
+        Notifier::showMessage(QStringLiteral("Insufficient memory to continue"));
+        return false;
+    }
+    buffer.fill(Qt::transparent);
+    return true;
+}
+
+void myBufferedCnv::present(const QImage &buffer)
+{
+    mImage = buffer;
+    // Called from the Paint signal, the image shows in the paint under way.
+    if (!mInPaint)
+        update();
+}
+
+void myBufferedCnv::drawCard(const QPixmap *picture)
+{
+    QImage buffer;
+    if (!newBuffer(buffer))
+        return;
+    if (!buffer.isNull()) {
+        QPainter p(&buffer);
+        if (picture && !picture->isNull())
+            p.drawPixmap(0, 0, *picture);
+        else
+            p.fillRect(buffer.rect(), tableColor);
+    }
+    present(buffer);
+}
+
+void myBufferedCnv::drawHoldBtn(bool held)
+{
+    QImage buffer;
+    if (!newBuffer(buffer))
+        return;
+    if (!buffer.isNull()) {
+        QPainter p(&buffer);
+        if (!held) {
+            p.fillRect(buffer.rect(), tableColor);
+        } else if (const QPixmap *marker = Res::holdBtn(); marker && !marker->isNull()) {
+            // Not filled first: where the marker is smaller, the table behind shows.
+            p.drawPixmap(0, 0, *marker);
+        } else {
+            // Without the marker picture a held card must still be told apart.
+            p.fillRect(buffer.rect(), tableColor);
+            QFont font = QApplication::font();
+            font.setPixelSize(qMax(8, qMin(height() - 8, 16)));
+            font.setBold(true);
+            p.setFont(font);
+            p.setPen(textColor);
+            p.drawText(buffer.rect(), Qt::AlignCenter, QStringLiteral("HOLD"));
+        }
+    }
+    present(buffer);
+}
+
+void myBufferedCnv::drawText(const QString &text)
+{
+    QImage buffer;
+    if (!newBuffer(buffer))
+        return;
+    if (!buffer.isNull()) {
+        QPainter p(&buffer);
+        p.fillRect(buffer.rect(), tableColor);
+        if (!text.isEmpty()) {
+            QFont font = QApplication::font();
+            font.setPixelSize(kTextSize);
+            p.setFont(font);
+            p.setPen(textColor);
+            p.drawText(kTextLeft, kTextBaseline, text);
+        }
+    }
+    present(buffer);
+}
+
+void myBufferedCnv::paintEvent(QPaintEvent *)
+{
+    mInPaint = true;
+    emit Paint();
+    mInPaint = false;
+    if (mImage.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, mImage);
+}
+
+void myBufferedCnv::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(at.x(), at.y());
+}
+
+void myBufferedCnv::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseDrag(at.x(), at.y());
+}
+
+void myBufferedCnv::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseUp(at.x(), at.y());
+}
+
+void myBufferedCnv::enterEvent(QEnterEvent *)
+{
+    emit MouseEnter();
+}
+
+void myBufferedCnv::leaveEvent(QEvent *)
+{
+    emit MouseExit();
+}
+
+void myBufferedCnv::dragEnterEvent(QDragEnterEvent *event)
+{
+    emit DragEnter(event);
+}
+
+void myBufferedCnv::dropEvent(QDropEvent *event)
+{
+    emit DropObject(event);
+}

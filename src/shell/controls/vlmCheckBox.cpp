@@ -1,0 +1,107 @@
+#include "shell/controls/vlmCheckBox.h"
+
+#include "cards/Pictures.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kPictLeft = 1;
+constexpr int kPictTop = 1;
+constexpr int kLabelLeft = 42;
+constexpr int kLabelBaseline = 20;
+constexpr int kLabelSize = 12;
+} // namespace
+
+vlmCheckBox::vlmCheckBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void vlmCheckBox::openBox()
+{
+    mOpened = true;
+    // The pictures are the shared cached ones; masking them again is harmless.
+    myValuePict = Res::boxWithCheck();
+    applyMaskInPlace(myValuePict, Res::CkBoxMask());
+    myUnselPict = Res::blueCheckBox();
+    applyMaskInPlace(myUnselPict, Res::CkBoxMask());
+    emit Open();
+}
+
+void vlmCheckBox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!mOpened)
+        openBox();
+}
+
+void vlmCheckBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QPixmap *pict = mvalue ? myValuePict : myUnselPict;
+    if (pict && !pict->isNull()) {
+        p.drawPixmap(kPictLeft, kPictTop, *pict);
+    } else {
+        // Without its picture the box is drawn plainly, so its state still shows.
+        const QRect box(kPictLeft + 2, kPictTop + 2, 18, 18);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        p.drawRect(box);
+        if (mvalue) {
+            QPen pen(Qt::black, 2);
+            p.setPen(pen);
+            p.drawLine(box.left() + 4, box.center().y(), box.center().x() - 1, box.bottom() - 4);
+            p.drawLine(box.center().x() - 1, box.bottom() - 4, box.right() - 3, box.top() + 4);
+        }
+    }
+    QFont font = QApplication::font();
+    font.setPixelSize(kLabelSize);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(kLabelLeft, kLabelBaseline, mmyText);
+}
+
+void vlmCheckBox::mousePressEvent(QMouseEvent *event)
+{
+    // A checked member of a group refuses the click: nothing follows.
+    if (event->button() != Qt::LeftButton || mTracking || (groupTotal > 0 && mvalue)) {
+        event->ignore();
+        return;
+    }
+    mTracking = true;
+    event->accept();
+}
+
+void vlmCheckBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!mTracking || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    mTracking = false;
+    event->accept();
+    mvalue = !mvalue;
+    update();
+    // The bound is read again on each step, as the owner may change it meanwhile.
+    for (int i = 0; i < groupTotal && i < myGroup.size(); ++i) {
+        vlmCheckBox *member = myGroup.at(i);
+        if (!member || member == this)
+            continue;
+        member->mvalue = !mvalue;
+        member->update();
+    }
+    emit MouseUp();
+}
+
+void vlmCheckBox::enterEvent(QEnterEvent *)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void vlmCheckBox::leaveEvent(QEvent *)
+{
+    setCursor(Qt::ArrowCursor);
+}

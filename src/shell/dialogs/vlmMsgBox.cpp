@@ -1,0 +1,199 @@
+#include "shell/dialogs/vlmMsgBox.h"
+
+#include "cards/Globals.h"
+#include "shell/controls/newCnvBtn.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QTextLayout>
+
+namespace {
+
+constexpr int kWidth = 420;
+constexpr int kTextLeft = 108;
+constexpr int kTextWidth = 288;
+
+// The icon canvas: the platform's note (or caution) icon at its own size.
+class IconCanvas : public QWidget
+{
+public:
+    IconCanvas(bool caution, QWidget *parent)
+        : QWidget(parent), mCaution(caution)
+    {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyle *st = style();
+        const int side = st->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        const QIcon icon = st->standardIcon(mCaution ? QStyle::SP_MessageBoxWarning
+                                                     : QStyle::SP_MessageBoxInformation,
+                                            nullptr, this);
+        QPainter p(this);
+        icon.paint(&p, QRect(0, 0, side, side));
+    }
+
+private:
+    bool mCaution;
+};
+
+QFont alertFont(bool bold)
+{
+    QFont font = QApplication::font();
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+vlmMsgBox::vlmMsgBox(bool isCaution, const QString &alert, const QString &message,
+                     QWidget *parent)
+    : QDialog(parent)
+{
+    isCautionIcon = isCaution;
+    Layout();
+    CreateControls();
+
+    const int n = qMax(kMinLines, alertLineCount(alert));
+    const int h = kLineHeight * n;
+    setFixedSize(kWidth, h + 136);
+    closeBtn->move(closeBtn->x(), h + 90);
+    msgTxt->move(msgTxt->x(), h + 40);
+    alertFld->resize(alertFld->width(), h);
+
+    alertFld->setText(alert);
+    msgTxt->setText(message);
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+vlmMsgBox *vlmMsgBox::showBox(bool isCaution, const QString &alert, const QString &message)
+{
+    auto *box = new vlmMsgBox(isCaution, alert, message);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+    box->raise();
+    box->activateWindow();
+    return box;
+}
+
+int vlmMsgBox::alertLineCount(const QString &alert)
+{
+    // A text area breaks at every line break, whichever convention it uses.
+    QString text = alert;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+
+    const QFont font = alertFont(false);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    int lines = 0;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(kMeasureWidth);
+            ++count;
+        }
+        layout.endLayout();
+        lines += qMax(1, count); // an empty paragraph is still a line
+    }
+    return lines;
+}
+
+void vlmMsgBox::Layout()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowStaysOnTopHint);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QString());
+    setFixedSize(kWidth, 184);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xDD, 0xDD, 0xDD));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setSizeGripEnabled(false);
+    // The box itself takes the keys, so Return and Enter reach it and nothing
+    // can be typed anywhere.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void vlmMsgBox::CreateControls()
+{
+    _CreateControls0();
+}
+
+void vlmMsgBox::_CreateControls0()
+{
+    Canvas1 = new IconCanvas(isCautionIcon, this);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(24, 24, 64, 64);
+
+    alertFld = new QLabel(this);
+    alertFld->setObjectName(QStringLiteral("alertFld"));
+    alertFld->setGeometry(kTextLeft, 24, kTextWidth, 48);
+    alertFld->setFont(alertFont(true));
+    alertFld->setTextFormat(Qt::PlainText);
+    alertFld->setWordWrap(true);
+    alertFld->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    alertFld->setStyleSheet(QStringLiteral("color: #000000;"));
+
+    msgTxt = new QLabel(this);
+    msgTxt->setObjectName(QStringLiteral("msgTxt"));
+    msgTxt->setGeometry(kTextLeft, 86, kTextWidth, 16);
+    QFont small = QApplication::font();
+    small.setPixelSize(10);
+    small.setBold(false);
+    msgTxt->setFont(small);
+    msgTxt->setTextFormat(Qt::PlainText);
+    msgTxt->setWordWrap(true);
+    msgTxt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    msgTxt->setStyleSheet(QStringLiteral("color: #000000;"));
+
+    closeBtn = new newCnvBtn(this);
+    closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    closeBtn->setGeometry(276, 138, 120, 29);
+    connect(closeBtn, &newCnvBtn::Open, this, &vlmMsgBox::closeBtn_Open);
+    connect(closeBtn, &newCnvBtn::MouseUp, this, &vlmMsgBox::closeBtn_MouseUp);
+}
+
+void vlmMsgBox::closeBtn_Open()
+{
+    closeBtn->move(276, closeBtn->y());
+    closeBtn->setCaption(QStringLiteral("Close"), true);
+}
+
+void vlmMsgBox::closeBtn_MouseUp()
+{
+    // The button goes with the box, so it is left pressed.
+    accept();
+}
+
+void vlmMsgBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void vlmMsgBox::keyPressEvent(QKeyEvent *event)
+{
+    // Every key is consumed; Escape included, since no window of the program handles it.
+    event->accept();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                       || Globals::gIsEnterKey(event->text());
+    if (enter)
+        accept();
+}
