@@ -1,0 +1,309 @@
+#include "poker/JOB_Ctrn.h"
+
+#include "cards/Pictures.h"
+#include "cards/cards.h"
+#include "shell/controls/myBufferedCnv.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// The backdrop canvas under every other control of the table.
+class greenSurfCnv : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QPixmap *backdrop = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!backdrop)
+            return;
+        QPainter p(this);
+        p.drawPixmap(0, 0, *backdrop);
+    }
+};
+
+} // namespace
+
+// Control array members: the index is the card position they stand for.
+// (Their own namespace, as the panel's accessors take the same names.)
+namespace JOB {
+
+class cardCnv : public myBufferedCnv
+{
+public:
+    cardCnv(int index, QWidget *parent) : myBufferedCnv(parent), index(index) {}
+    const int index;
+};
+
+class holdCnv : public myBufferedCnv
+{
+public:
+    holdCnv(int index, QWidget *parent) : myBufferedCnv(parent), index(index) {}
+    const int index;
+};
+
+class numTxt : public QLabel
+{
+public:
+    numTxt(int index, QWidget *parent) : QLabel(parent), index(index)
+    {
+        QFont f = QApplication::font();
+        f.setPointSize(9);
+        f.setBold(false);
+        setFont(f);
+    }
+    const int index;
+};
+
+} // namespace JOB
+
+namespace {
+
+constexpr int kPanelWidth = 600;
+constexpr int kPanelHeight = 294;
+constexpr int kRefreshMs = 5000;
+
+} // namespace
+
+JOB_Ctrn::JOB_Ctrn(QWidget *parent)
+    : CasinoPanel(parent)
+{
+    setObjectName(QStringLiteral("JOB_Ctrn"));
+    setFixedSize(kPanelWidth, kPanelHeight);
+
+    // Created in this order: a later control lies above the earlier ones.
+    auto *surf = new greenSurfCnv(this);
+    surf->setObjectName(QStringLiteral("greenSurf"));
+    surf->setGeometry(0, 0, kPanelWidth, kPanelHeight);
+    surf->setFocusPolicy(Qt::NoFocus);
+    greenSurf_ = surf;
+
+    for (int i = 0; i < JobHand::kHandSize; ++i) {
+        auto *c = new JOB::cardCnv(i, surf);
+        c->setObjectName(QStringLiteral("cardCnv%1").arg(i));
+        c->setGeometry(64 + 100 * i, 80, 72, 96);
+        c->setFocusPolicy(Qt::NoFocus);
+        connect(c, &myBufferedCnv::MouseDown, this,
+                [this, i](int x, int y) { cardCnv_MouseDown(i, x, y); });
+        connect(c, &myBufferedCnv::MouseUp, this,
+                [this, i](int x, int y) { cardCnv_MouseUp(i, x, y); });
+        cardCnv_[i] = c;
+    }
+    for (int i = 0; i < JobHand::kHandSize; ++i) {
+        auto *t = new JOB::numTxt(i, surf);
+        t->setObjectName(QStringLiteral("numTxt%1").arg(i));
+        t->setGeometry(64 + 100 * i, 180, 72, 16);
+        t->setTextFormat(Qt::PlainText);
+        t->setText(QStringLiteral("(%1)").arg(i + 1));
+        t->setAlignment(Qt::AlignCenter);
+        QPalette pal = t->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        t->setPalette(pal);
+        t->setFocusPolicy(Qt::NoFocus);
+        numTxt_[i] = t;
+    }
+    for (int i = 0; i < JobHand::kHandSize; ++i) {
+        auto *h = new JOB::holdCnv(i, surf);
+        h->setObjectName(QStringLiteral("holdCnv%1").arg(i));
+        h->setGeometry(68 + 100 * i, 208, 65, 29);
+        h->setFocusPolicy(Qt::NoFocus);
+        holdCnv_[i] = h;
+    }
+    resultCnv_ = new myBufferedCnv(surf);
+    resultCnv_->setObjectName(QStringLiteral("resultCnv"));
+    resultCnv_->setGeometry(10, 10, 400, 24);
+    resultCnv_->setFocusPolicy(Qt::NoFocus);
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setObjectName(QStringLiteral("refreshTimer"));
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(kRefreshMs);
+    connect(refreshTimer_, &QTimer::timeout, this, &JOB_Ctrn::refreshTimer_Action);
+
+    greenSurf_Open();
+}
+
+JOB_Ctrn::~JOB_Ctrn() = default;
+
+myBufferedCnv *JOB_Ctrn::cardCnv(int i) const
+{
+    return (i >= 0 && i < JobHand::kHandSize) ? cardCnv_[i] : nullptr;
+}
+
+myBufferedCnv *JOB_Ctrn::holdCnv(int i) const
+{
+    return (i >= 0 && i < JobHand::kHandSize) ? holdCnv_[i] : nullptr;
+}
+
+QLabel *JOB_Ctrn::numTxt(int i) const
+{
+    return (i >= 0 && i < JobHand::kHandSize) ? numTxt_[i] : nullptr;
+}
+
+myBufferedCnv *JOB_Ctrn::resultCnv() const
+{
+    return resultCnv_;
+}
+
+QWidget *JOB_Ctrn::greenSurf() const
+{
+    return greenSurf_;
+}
+
+QTimer *JOB_Ctrn::refreshTimer() const
+{
+    return refreshTimer_;
+}
+
+ShufThread *JOB_Ctrn::myshufThread() const
+{
+    return myshufThread_;
+}
+
+void JOB_Ctrn::greenSurf_Open()
+{
+    static_cast<greenSurfCnv *>(greenSurf_)->backdrop = Res::JOB_Bkg3();
+    greenSurf_->update();
+}
+
+bool JOB_Ctrn::cardCnv_MouseDown(int, int, int)
+{
+    // Accepting the press is all: the release then comes to the same card.
+    return true;
+}
+
+void JOB_Ctrn::cardCnv_MouseUp(int index, int, int)
+{
+    holdACard(index);
+}
+
+void JOB_Ctrn::refreshTimer_Action()
+{
+    reinit();
+}
+
+void JOB_Ctrn::myshufThread_Run()
+{
+    if (myCards)
+        myCards->shufflePasses();
+}
+
+void JOB_Ctrn::init()
+{
+    // A hand still on the table ends here: without this a new deck would
+    // finish a hand dealt from the old one, or deal one that was never staked.
+    if (hand_.dealCount() != 0) {
+        refreshTimer_->stop();
+        hand_.clear();
+        for (int i = 0; i < JobHand::kHandSize; ++i)
+            holdCnv_[i]->drawHoldBtn(false);
+        refreshCardFaces();
+        payLine_.clear();
+        resultCnv_->drawText(QString());
+    }
+
+    myCards = std::make_shared<cards>(1);
+    myshufThread_Run();
+    hand_.restartDeck();
+    reinitComplete_ = true;
+    hasBeenInited = true;
+}
+
+void JOB_Ctrn::checkReinit()
+{
+    if (reinitComplete_ || !myCards)
+        return;
+    refreshTimer_->stop();
+    reinit();
+}
+
+bool JOB_Ctrn::allowBet()
+{
+    return hand_.allowBet();
+}
+
+void JOB_Ctrn::doTheDeal()
+{
+    // Before init there is no deck to deal from.
+    if (!myCards)
+        return;
+    const qint32 bet = hand_.dealCount() == 0 ? host()->getCurBet() : hand_.stake();
+    const JobHand::Step step = hand_.advance(myCards->myDeck, bet);
+    if (step == JobHand::Step::Ignored)
+        return;
+    if (step == JobHand::Step::Dealt) {
+        QPointer<JOB_Ctrn> self(this);
+        emit setDealBtn(false);
+        if (!self)
+            return;
+    }
+    getCards();
+    if (step == JobHand::Step::Drawn)
+        hndlEndRound();
+}
+
+void JOB_Ctrn::holdACard(int position)
+{
+    if (hand_.toggleHold(position))
+        holdCnv_[position]->drawHoldBtn(hand_.isHeld(position));
+}
+
+void JOB_Ctrn::getCards()
+{
+    // Every position is drawn again, the held ones too.
+    for (int i = 0; i < JobHand::kHandSize; ++i) {
+        const QString code = hand_.card(i);
+        if (cardPics::d.contains(code))
+            cardCnv_[i]->drawCard(cardPics::d.value(code));
+    }
+}
+
+void JOB_Ctrn::hndlEndRound()
+{
+    hand_.clearHolds();
+    for (int i = 0; i < JobHand::kHandSize; ++i)
+        holdCnv_[i]->drawHoldBtn(false);
+
+    // Paid at the stake the hand was dealt with.
+    const JobResult result = settleJobHand(*myCards, hand_.theCards(), hand_.stake());
+    payLine_ = result.payLine;
+    resultCnv_->drawText(payLine_);
+
+    // The window's handlers may run a modal box, during which anything can happen.
+    QPointer<JOB_Ctrn> self(this);
+    emit addWinnings(double(result.multiple));
+    if (!self)
+        return;
+    emit setDealBtn(true);
+    if (!self)
+        return;
+    reinitComplete_ = false;
+    refreshTimer_->start();
+}
+
+void JOB_Ctrn::refreshCardFaces()
+{
+    for (int i = 0; i < JobHand::kHandSize; ++i)
+        cardCnv_[i]->drawCard(Res::b1fv());
+}
+
+void JOB_Ctrn::reinit()
+{
+    hand_.clear();
+    refreshCardFaces();
+    payLine_.clear();
+    resultCnv_->drawText(QString());
+    // With sound on the shuffle waits for its sound; the deck is kept alive
+    // through that wait even if the game is chosen again meanwhile.
+    if (std::shared_ptr<cards> deck = myCards)
+        deck->doShuffle();
+    hand_.restartDeck();
+    reinitComplete_ = true;
+}

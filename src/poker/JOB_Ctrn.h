@@ -1,0 +1,90 @@
+#pragma once
+#include "casino/CasinoPanel.h"
+#include "poker/JobRules.h"
+
+#include <QStringList>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QTimer;
+class ShufThread;
+class cards;
+class myBufferedCnv;
+
+// The Jacks or Better table: five cards dealt face up, any of them held by a
+// click or the keys 1 to 5, one draw, the final hand named and paid from the
+// deck class's evaluator. Five seconds after a hand the table goes back to
+// card backs and the deck is shuffled again.
+//
+// The panel handles no money: the window takes the stake before the deal and
+// credits the multiple this panel reports through addWinnings.
+class JOB_Ctrn : public CasinoPanel
+{
+    Q_OBJECT
+public:
+    explicit JOB_Ctrn(QWidget *parent = nullptr);
+    ~JOB_Ctrn() override;
+
+    // CasinoPanel
+    void init() override;
+    void checkReinit() override;
+    bool allowBet() override;
+    void doTheDeal() override;
+
+    // Turns over the hold of card 0 to 4 while a dealt hand waits for its draw;
+    // any other time, and any other position, it changes nothing.
+    void holdACard(int position);
+
+    // False until the first init.
+    bool hasBeenInited = false;
+
+    // Controls, by their names.
+    myBufferedCnv *cardCnv(int i) const;
+    myBufferedCnv *holdCnv(int i) const;
+    QLabel *numTxt(int i) const;
+    myBufferedCnv *resultCnv() const;
+    QWidget *greenSurf() const;
+    QTimer *refreshTimer() const;
+    ShufThread *myshufThread() const;
+
+    // Read-only views of the hand, for the window's keyboard and for tests.
+    const JobHand &hand() const { return hand_; }
+    // The text last drawn on the pay line ("" while it is blank).
+    QString payLine() const { return payLine_; }
+    bool reinitComplete() const { return reinitComplete_; }
+
+    // Tests only: the deck after init, so its order can be stacked. Replacing
+    // myDeck with a known list (at least ten codes) deals that list in order;
+    // the table's own reshuffle after a hand replaces the stacked order again.
+    cards *deckForTest() const { return myCards.get(); }
+
+signals:
+    // The window's deal button shows "Deal" when isDeal is true, "Draw" when false.
+    void setDealBtn(bool isDeal);
+
+private:
+    void greenSurf_Open();
+    bool cardCnv_MouseDown(int index, int x, int y);
+    void cardCnv_MouseUp(int index, int x, int y);
+    void refreshTimer_Action();
+    void myshufThread_Run();
+
+    void refreshCardFaces();
+    void getCards();
+    void hndlEndRound();
+    void reinit();
+
+    JobHand hand_;
+    std::shared_ptr<cards> myCards;
+    bool reinitComplete_ = false;
+    QString payLine_;
+
+    QWidget *greenSurf_ = nullptr;
+    std::array<myBufferedCnv *, JobHand::kHandSize> cardCnv_{};
+    std::array<QLabel *, JobHand::kHandSize> numTxt_{};
+    std::array<myBufferedCnv *, JobHand::kHandSize> holdCnv_{};
+    myBufferedCnv *resultCnv_ = nullptr;
+    QTimer *refreshTimer_ = nullptr;
+    ShufThread *myshufThread_ = nullptr;
+};
