@@ -16,6 +16,8 @@ extern QStringList myTxts;
 extern QRandomGenerator *r;
 
 void initTxts();
+// Creates r (a generator seeded by the platform); the start-up calls it once.
+void initRandom();
 
 // Clamps value to [low, high]; when low > high, values below low give low and all others high.
 qint32 limitValueRange(qint32 value, qint32 low, qint32 high);

@@ -1,0 +1,101 @@
+#include "cards/Globals.h"
+
+#include "cards/PrefsModule.h"
+#include "cards/Resources.h"
+#include "cards/Sound.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace Globals {
+
+QStringList myTxts{QString(), QString(), QString(), QString(), QString()};
+QRandomGenerator *r = nullptr;
+
+void initTxts()
+{
+    myTxts = QStringList{Res::instr1(), Res::instr2(), Res::instr3(), Res::instr3a(),
+                         Res::instr4()};
+}
+
+void initRandom()
+{
+    // Seeded by the platform; the program never sets the seed.
+    static QRandomGenerator generator(QRandomGenerator::global()->generate());
+    r = &generator;
+}
+
+qint32 limitValueRange(qint32 value, qint32 low, qint32 high)
+{
+    if (value < low)
+        return low;
+    if (value > high)
+        return high;
+    return value;
+}
+
+bool gIsEnterKey(const QString &key)
+{
+    return key == QChar(13) || key == QChar(3);
+}
+
+namespace {
+
+// Margin over the recording's own length before a wait gives up: a sound
+// effect without an audio device reports "playing" for ever.
+constexpr int kWaitMarginMs = 250;
+
+// Runs a local event loop until the sound has stopped or its time is up.
+// Each wait has its own loop, flag and timer, so a nested wait for the same
+// sound (started from a timer while this one runs) ends on its own and never
+// leaves this one hanging.
+void waitUntilStopped(Sound *sound, int lengthMs)
+{
+    QEventLoop loop;
+    bool done = false;
+    const auto finish = [&loop, &done] {
+        done = true;
+        loop.quit();
+    };
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, finish);
+    QObject::connect(sound, &Sound::stopped, &loop, finish);
+    QObject::connect(sound, &QObject::destroyed, &loop, finish);
+    deadline.start(std::max(0, lengthMs) + kWaitMarginMs);
+
+    // A stop that came before the loop runs would be a quit() lost before exec().
+    if (!done && !sound->isPlaying())
+        done = true;
+    if (!done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+void gPlaySound(Sound *sound)
+{
+    if (!sound || !PrefsModule::prSoundOn)
+        return;
+    if (sound != Res::shuffle2()) {
+        sound->play();
+        return;
+    }
+
+    // Listen before playing: a sound that ends inside play() must still end the wait.
+    QPointer<Sound> guard(sound);
+    bool stoppedEarly = false;
+    const QMetaObject::Connection early =
+        QObject::connect(sound, &Sound::stopped, [&stoppedEarly] { stoppedEarly = true; });
+    sound->play();
+    QObject::disconnect(early);
+    if (stoppedEarly || !guard)
+        return;
+    waitUntilStopped(sound, sound->lengthMs());
+}
+
+} // namespace Globals

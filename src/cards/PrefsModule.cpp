@@ -1,0 +1,175 @@
+#include "cards/PrefsModule.h"
+
+#include "cards/AppPaths.h"
+#include "cards/Notifier.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <limits>
+#include <optional>
+
+namespace PrefsModule {
+
+bool prSoundOn = false;
+bool prAskInsurance = false;
+bool prShowStats = false;
+QString prPlayerNames;
+qint32 prGolfGameLen = 0;
+bool prUsePairsScoring = false;
+qint32 prGolfGameSpeed = 0;
+
+namespace {
+
+const char kFileName[] = "zq09.prefs";
+// The player's own data: readable and writable by the owner alone.
+constexpr QFileDevice::Permissions kFileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString prefsPath() { return AppPaths::dataDir() + QLatin1Char('/') + QLatin1String(kFileName); }
+
+QString defaultSeatList()
+{
+    return QStringLiteral("0^Player #1\t1^Player #2\t1^Player #3\t1^Player #4");
+}
+
+void showWriteFailure()
+{
+    Notifier::showMessage(
+        QStringLiteral("Unable to write the Preferences to file. Settings will not be saved."));
+}
+
+// The six stored values, as one record of the file.
+struct Record {
+    bool soundOn = false;
+    bool askInsurance = false;
+    bool showStats = false;
+    QString playerNames;
+    qint32 golfGameLen = 0;
+    bool usePairsScoring = false;
+};
+
+// Reads a record, checking every length against the bytes that are left and
+// the values that the games rely on; nullopt for anything damaged.
+std::optional<Record> parseRecord(const QByteArray &bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype size = bytes.size();
+    qsizetype pos = 0;
+
+    const auto readBool = [&](bool &out) {
+        if (size - pos < 1)
+            return false;
+        out = data[pos++] != 0;
+        return true;
+    };
+    const auto readInt16 = [&](qint16 &out) {
+        if (size - pos < 2)
+            return false;
+        out = qFromBigEndian<qint16>(data + pos);
+        pos += 2;
+        return true;
+    };
+
+    Record record;
+    qint16 nameLength = 0;
+    if (!readBool(record.soundOn) || !readBool(record.askInsurance)
+        || !readBool(record.showStats) || !readInt16(nameLength))
+        return std::nullopt;
+    if (nameLength < 0 || nameLength > size - pos)
+        return std::nullopt;
+    record.playerNames = QString::fromUtf8(bytes.constData() + pos, nameLength);
+    pos += nameLength;
+
+    qint16 gameLen = 0;
+    if (!readInt16(gameLen) || !readBool(record.usePairsScoring))
+        return std::nullopt;
+    if (gameLen != 4 && gameLen != 9 && gameLen != 18)
+        return std::nullopt;
+    record.golfGameLen = gameLen;
+    if (record.playerNames.split(QLatin1Char('\t')).size() != 4)
+        return std::nullopt;
+    return record;
+}
+
+} // namespace
+
+void initPrefs()
+{
+    // prShowStats and prGolfGameSpeed are left as they are.
+    prSoundOn = true;
+    prAskInsurance = true;
+    prPlayerNames = defaultSeatList();
+    prGolfGameLen = 9;
+    prUsePairsScoring = false;
+}
+
+void readPrefs()
+{
+    QFile file(prefsPath());
+    std::optional<Record> record;
+    if (file.exists() && file.open(QIODevice::ReadOnly)) {
+        record = parseRecord(file.readAll());
+        file.close();
+    }
+    if (!record) {
+        // Missing, unreadable or damaged: start from the defaults and store them.
+        initPrefs();
+        writePrefs();
+        return;
+    }
+    prSoundOn = record->soundOn;
+    prAskInsurance = record->askInsurance;
+    prShowStats = record->showStats;
+    prPlayerNames = record->playerNames;
+    prGolfGameLen = record->golfGameLen;
+    prUsePairsScoring = record->usePairsScoring;
+}
+
+bool writePrefs()
+{
+    const QByteArray names = prPlayerNames.toUtf8();
+    if (names.size() > std::numeric_limits<qint16>::max()) {
+        showWriteFailure();
+        return false;
+    }
+
+    QByteArray bytes;
+    bytes.reserve(8 + names.size());
+    const auto appendInt16 = [&bytes](qint16 value) {
+        uchar be[2];
+        qToBigEndian<qint16>(value, be);
+        bytes.append(reinterpret_cast<const char *>(be), 2);
+    };
+    bytes.append(char(prSoundOn ? 1 : 0));
+    bytes.append(char(prAskInsurance ? 1 : 0));
+    bytes.append(char(prShowStats ? 1 : 0));
+    appendInt16(qint16(names.size()));
+    bytes.append(names);
+    // Only 4, 9 and 18 are ever set; anything else would not fit the field anyway.
+    appendInt16(qint16(prGolfGameLen));
+    bytes.append(char(prUsePairsScoring ? 1 : 0));
+
+    if (!AppPaths::ensureDataDir()) {
+        showWriteFailure();
+        return false;
+    }
+    // Written beside the old file and renamed over it: a failed write keeps
+    // the previous file whole, and a symbolic link is replaced, not followed.
+    QSaveFile file(prefsPath());
+    if (!file.open(QIODevice::WriteOnly)) {
+        showWriteFailure();
+        return false;
+    }
+    file.setPermissions(kFileMode);
+    const bool written = file.write(bytes) == bytes.size();
+    if (!written)
+        file.cancelWriting();
+    if (!file.commit() || !written) {
+        showWriteFailure();
+        return false;
+    }
+    return true;
+}
+
+} // namespace PrefsModule

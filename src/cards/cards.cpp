@@ -1,0 +1,427 @@
+#include "cards/cards.h"
+
+#include "cards/Globals.h"
+#include "cards/Notifier.h"
+#include "cards/Resources.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// Small lists: an insertion sort beats std::sort's set-up on three to five values.
+template <typename List>
+void sortAscending(List &list)
+{
+    for (qsizetype i = 1; i < list.size(); ++i) {
+        auto v = std::move(list[i]);
+        qsizetype j = i;
+        for (; j > 0 && v < list[j - 1]; --j)
+            list[j] = std::move(list[j - 1]);
+        list[j] = std::move(v);
+    }
+}
+
+// The suit letters as shared static text, so that getCardSuit hands out a
+// string without allocating one for every card of every evaluation.
+const QChar kSuitLetters[] = {u'c', u's', u'h', u'd'};
+
+// Several rules look at the fixed positions 0 to 4 of a five-card hand; the
+// bound keeps hands of other sizes inside their list.
+qsizetype firstFive(qsizetype size) { return std::min<qsizetype>(size, 5); }
+
+} // namespace
+
+cards::cards(quint8 numDecks)
+{
+    myDeck.reserve(qsizetype(numDecks) * 52);
+    for (int i = 0; i < numDecks; ++i)
+        initMyDeck();
+}
+
+cards::cards(quint8 numDecks, const QRandomGenerator &engine)
+    : cards(numDecks)
+{
+    setEngine(engine);
+}
+
+void cards::setEngine(const QRandomGenerator &engine)
+{
+    m_engine = engine;
+    m_ownEngine = true;
+}
+
+void cards::initMyDeck()
+{
+    static const char suits[] = {'c', 's', 'h', 'd'};
+    for (char suit : suits) {
+        for (int rank = 1; rank <= 13; ++rank) {
+            QString code(3, QLatin1Char(suit));
+            code[1] = QLatin1Char(char('0' + rank / 10));
+            code[2] = QLatin1Char(char('0' + rank % 10));
+            myDeck.append(code);
+        }
+    }
+}
+
+void cards::shufflePasses()
+{
+    QRandomGenerator *engine = m_ownEngine ? &m_engine : QRandomGenerator::global();
+    for (int pass = 0; pass < 3; ++pass)
+        std::shuffle(myDeck.begin(), myDeck.end(), *engine);
+}
+
+void cards::doShuffle()
+{
+    // The passes are complete before the sound starts: nobody sees a half
+    // shuffled deck, and a sound that fails still leaves the deck shuffled.
+    shufflePasses();
+    Globals::gPlaySound(Res::shuffle2());
+}
+
+QString cards::getCardSuit(const QString &code)
+{
+    if (code.isEmpty())
+        return QString();
+    const QChar first = code.at(0);
+    for (const QChar &letter : kSuitLetters) {
+        if (letter == first)
+            return QString::fromRawData(&letter, 1);
+    }
+    return QString(first);
+}
+
+qint32 cards::getCardVal(const QString &code, qint32 maxVal)
+{
+    // The number that the text from the second character on begins with; no
+    // number reads as 0. Long digit runs saturate: the clamp below decides.
+    qint64 value = 0;
+    for (qsizetype i = 1; i < code.size(); ++i) {
+        const char16_t c = code.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        value = std::min<qint64>(value * 10 + (c - u'0'), qint64(1) << 40);
+    }
+    const qint32 clamped = qint32(std::min<qint64>(value, std::numeric_limits<qint32>::max()));
+    return Globals::limitValueRange(clamped, 1, maxVal);
+}
+
+void cards::buildLists(const QStringList &hand, SuitList *suits, ValueList &values)
+{
+    values.clear();
+    if (suits)
+        suits->clear();
+    for (const QString &code : hand) {
+        if (suits)
+            suits->append(getCardSuit(code));
+        values.append(getCardVal(code, 13));
+    }
+    // The suit list's order means nothing to isFlush, so only the values are sorted.
+    sortAscending(values);
+}
+
+void cards::aceHighSorted(const QStringList &hand, ValueList &values)
+{
+    values.clear();
+    for (const QString &code : hand) {
+        const qint32 v = getCardVal(code, 13);
+        values.append(v == 1 ? 14 : v);
+    }
+    sortAscending(values);
+}
+
+// --- value and suit tests -------------------------------------------------
+
+bool cards::isFlush(const SuitList &suits)
+{
+    if (suits.isEmpty())
+        return false;
+    for (qsizetype i = 0; i + 1 < suits.size(); ++i) {
+        if (suits[i] != suits[i + 1])
+            return false;
+    }
+    return true;
+}
+
+bool cards::isRoyal(const ValueList &values)
+{
+    // Deliberately loose: only "ace or ten and up" is checked. Within one suit
+    // of one deck that leaves exactly the royal ranks.
+    if (values.isEmpty())
+        return false;
+    for (qint32 v : values) {
+        if (v != 1 && v < 10)
+            return false;
+    }
+    return true;
+}
+
+bool cards::isStraight(ValueList &values)
+{
+    const qsizetype n = values.size();
+    if (n == 0)
+        return false;
+    // An ace not followed by a 2 plays high: it moves to the top as 14.
+    if (n >= 2 && values[0] == 1 && values[1] != 2) {
+        for (qsizetype i = 1; i < n; ++i)
+            values[i - 1] = values[i];
+        values[n - 1] = 14;
+    }
+    for (qsizetype i = 1; i < n; ++i) {
+        if (values[i] != values[i - 1] + 1)
+            return false;
+    }
+    return true;
+}
+
+bool cards::Nofakind(const ValueList &values, qint32 n)
+{
+    if (values.isEmpty())
+        return false;
+    for (qsizetype i = 0; i + 1 < values.size(); ++i) {
+        qint32 same = 0;
+        for (qsizetype j = i + 1; j < values.size(); ++j) {
+            if (values[j] == values[i])
+                ++same;
+        }
+        if (same == n - 1)
+            return true;
+    }
+    return false;
+}
+
+bool cards::isFullHouse(const ValueList &values)
+{
+    if (values.isEmpty() || !Nofakind(values, 3))
+        return false;
+    const qsizetype limit = firstFive(values.size());
+    for (qsizetype i = 0; i < limit; ++i) {
+        bool partnered = false;
+        for (qsizetype j = 0; j < limit && !partnered; ++j)
+            partnered = j != i && values[j] == values[i];
+        if (!partnered)
+            return false;
+    }
+    return true;
+}
+
+bool cards::is2Pair(const ValueList &values)
+{
+    if (values.isEmpty())
+        return false;
+    const qsizetype limit = firstFive(values.size());
+    int counted = 0;
+    for (qsizetype i = 0; i + 1 < limit; ++i) {
+        for (qsizetype j = i + 1; j < limit; ++j) {
+            if (values[j] == values[i]) {
+                if (++counted == 2)
+                    return true;
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+bool cards::isJOB(const ValueList &values)
+{
+    if (values.isEmpty())
+        return false;
+    const qsizetype limit = firstFive(values.size());
+    for (qsizetype i = 0; i + 1 < limit; ++i) {
+        for (qsizetype j = i + 1; j < limit; ++j) {
+            if (values[j] == values[i] && (values[i] == 1 || values[i] > 10))
+                return true;
+        }
+    }
+    return false;
+}
+
+// --- five-card evaluator ----------------------------------------------------
+
+QString cards::determineJOBHand(const QStringList &hand)
+{
+    if (hand.isEmpty())
+        return QStringLiteral("error");
+
+    SuitList suits;
+    ValueList values;
+    buildLists(hand, &suits, values);
+
+    if (isFlush(suits)) {
+        if (isRoyal(values)) {
+            awardMult = 250;
+            return QStringLiteral("Royal Flush");
+        }
+        if (isStraight(values)) {
+            awardMult = 50;
+            return QStringLiteral("Straight Flush");
+        }
+        awardMult = 6;
+        return QStringLiteral("Flush");
+    }
+    if (Nofakind(values, 4)) {
+        awardMult = 25;
+        return QStringLiteral("4 of a Kind");
+    }
+    if (isFullHouse(values)) {
+        awardMult = 9;
+        return QStringLiteral("Full House");
+    }
+    if (isStraight(values)) {
+        awardMult = 4;
+        return QStringLiteral("Straight");
+    }
+    // From here on aces count high.
+    for (qsizetype i = 0; i < firstFive(values.size()); ++i) {
+        if (values[i] == 1)
+            values[i] = 14;
+    }
+    if (Nofakind(values, 3)) {
+        awardMult = 3;
+        return QStringLiteral("3 of a Kind");
+    }
+    if (Nofakind(values, 2)) {
+        if (is2Pair(values)) {
+            awardMult = 2;
+            return QStringLiteral("Two Pair");
+        }
+        if (isJOB(values)) {
+            awardMult = 1;
+            return QStringLiteral("Jacks or Better");
+        }
+    }
+    awardMult = 0;
+    return QStringLiteral("No Score");
+}
+
+// --- three-card evaluator ---------------------------------------------------
+
+bool cards::isQHigh(const ValueList &values)
+{
+    for (qint32 v : values) {
+        if (v > 11)
+            return true;
+    }
+    return false;
+}
+
+qint32 cards::determinePokerHand(const QStringList &hand)
+{
+    SuitList suits;
+    ValueList values;
+    buildLists(hand, &suits, values);
+
+    if (isFlush(suits)) {
+        if (isRoyal(values))
+            return 7;
+        return isStraight(values) ? 6 : 5;
+    }
+    if (isStraight(values))
+        return 4;
+    for (qint32 &v : values) {
+        if (v == 1)
+            v = 14;
+    }
+    if (Nofakind(values, 3))
+        return 3;
+    if (Nofakind(values, 2))
+        return 2;
+    return isQHigh(values) ? 1 : 0;
+}
+
+qint32 cards::isFirstHandHigher(const QStringList &firstHand, const QStringList &secondHand)
+{
+    if (firstHand.size() != secondHand.size()) {
+        Notifier::showMessage(QStringLiteral("Hand values could not be determined."));
+        return 0;
+    }
+    ValueList first;
+    ValueList second;
+    aceHighSorted(firstHand, first);
+    aceHighSorted(secondHand, second);
+    for (qsizetype i = first.size() - 1; i >= 0; --i) {
+        if (second[i] < first[i])
+            return 1;
+        if (first[i] < second[i])
+            return 2;
+    }
+    return 0;
+}
+
+qint32 cards::highestPair(const QStringList &firstHand, const QStringList &secondHand)
+{
+    if (firstHand.size() != 3 || secondHand.size() != 3) {
+        Notifier::showMessage(
+            QStringLiteral("The 'highestPair' method can only be used for 3-card hands"));
+        return 0;
+    }
+    ValueList first;
+    ValueList second;
+    aceHighSorted(firstHand, first);
+    aceHighSorted(secondHand, second);
+
+    // Sorted, a one-pair hand has its pair at the bottom or at the top.
+    const auto pairAndKicker = [](const ValueList &v) {
+        return v[0] == v[1] ? std::make_pair(v[0], v[2]) : std::make_pair(v[2], v[0]);
+    };
+    const auto [firstPair, firstKicker] = pairAndKicker(first);
+    const auto [secondPair, secondKicker] = pairAndKicker(second);
+    if (firstPair != secondPair)
+        return firstPair > secondPair ? 1 : 2;
+    if (firstKicker != secondKicker)
+        return firstKicker > secondKicker ? 1 : 2;
+    return 0;
+}
+
+qint32 cards::determinePokerWinner(const QStringList &dealerHand, const QStringList &playerHand)
+{
+    const qint32 dealer = determinePokerHand(dealerHand);
+    const qint32 player = determinePokerHand(playerHand);
+
+    // Comparison code (player first) to result: higher, lower, equal.
+    const auto settle = [](qint32 comparison, qint32 playerHigher) {
+        switch (comparison) {
+        case 1:
+            return playerHigher;
+        case 2:
+            return 0;
+        default:
+            return 3;
+        }
+    };
+
+    if (dealer == 0) {
+        if (player > 0)
+            return 1;
+        // A dealer who does not qualify still beats a lower non-qualifying hand.
+        return settle(isFirstHandHigher(playerHand, dealerHand), 1);
+    }
+    if (dealer < player)
+        return 2;
+    if (dealer > player)
+        return 0;
+    if (dealer == 2)
+        return settle(highestPair(playerHand, dealerHand), 2);
+    return settle(isFirstHandHigher(playerHand, dealerHand), 2);
+}
+
+double cards::isPairsPlusWinner(const QStringList &hand)
+{
+    switch (determinePokerHand(hand)) {
+    case 7:
+    case 6:
+        return 40.0;
+    case 3:
+        return 30.0;
+    case 4:
+        return 6.0;
+    case 5:
+        return 3.0;
+    case 2:
+        return 1.0;
+    default:
+        return 0.0;
+    }
+}
