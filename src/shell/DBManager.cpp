@@ -1,0 +1,391 @@
+#include "shell/DBManager.h"
+
+#include "cards/AppPaths.h"
+#include "cards/Notifier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace DBManager {
+QStringList playerNames;
+QVector<double> playerCash;
+QVector<qint32> playerLastBet;
+} // namespace DBManager
+
+namespace {
+
+const char kCreateTable[] = "CREATE TABLE PlayerData ( dataID INTEGER PRIMARY KEY, PlName VarChar, "
+                            "PlCash VarChar, PlBet VarChar )";
+const char kKey[] = QUORVEL_DB_KEY;
+
+// The open, keyed and checked database; null while not connected. Opened once
+// per run and kept: keying is slow.
+sqlite3 *theData = nullptr;
+
+// The engine's error at the latest failure, kept because a rollback that
+// follows a failure clears the engine's own error state.
+int lastErrorCode = SQLITE_OK;
+QString lastErrorMessage;
+
+void recordEngineError()
+{
+    if (theData) {
+        lastErrorCode = sqlite3_errcode(theData) & 0xff;
+        lastErrorMessage = QString::fromUtf8(sqlite3_errmsg(theData));
+    } else {
+        lastErrorCode = SQLITE_NOMEM;
+        lastErrorMessage = QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM));
+    }
+}
+
+// An insert while not connected: report why the connection failed.
+void recordNotConnected()
+{
+    if (lastErrorCode == SQLITE_OK) {
+        lastErrorCode = SQLITE_MISUSE;
+        lastErrorMessage = QString::fromUtf8(sqlite3_errstr(SQLITE_MISUSE));
+    }
+}
+
+void closeDatabase()
+{
+    if (theData)
+        sqlite3_close_v2(theData);
+    theData = nullptr;
+}
+
+// One prepared statement, finalized when it goes out of scope. Every failure is
+// recorded as the engine reports it.
+class Statement
+{
+public:
+    explicit Statement(const char *sql)
+    {
+        if (sqlite3_prepare_v2(theData, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+            recordEngineError();
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    bool prepared() const { return m_stmt != nullptr; }
+
+    bool bindText(int index, const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        return check(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()),
+                                       SQLITE_TRANSIENT));
+    }
+    bool bindDouble(int index, double value) { return check(sqlite3_bind_double(m_stmt, index, value)); }
+    bool bindInt64(int index, sqlite3_int64 value) { return check(sqlite3_bind_int64(m_stmt, index, value)); }
+
+    // SQLITE_ROW or SQLITE_DONE; anything else is recorded as a failure.
+    int step()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            recordEngineError();
+        return rc;
+    }
+
+    sqlite3_stmt *handle() const { return m_stmt; }
+
+private:
+    bool check(int rc)
+    {
+        if (rc == SQLITE_OK)
+            return true;
+        recordEngineError();
+        return false;
+    }
+
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+bool exec(const char *sql)
+{
+    if (sqlite3_exec(theData, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    recordEngineError();
+    return false;
+}
+
+// After a failed statement or commit. The engine may already have rolled back
+// on its own (a full disk, for one), so roll back only an open transaction.
+void rollback()
+{
+    if (!sqlite3_get_autocommit(theData))
+        sqlite3_exec(theData, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+QString columnText(sqlite3_stmt *stmt, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+}
+
+// An inserted row holds the cash text as typed; an updated one the engine's text
+// of a number (the column has text affinity). Both are read with cashValue, the
+// same rule that gave the number at the insert.
+double readCash(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, column);
+    case SQLITE_NULL:
+        return 0.0;
+    default:
+        return DBManager::cashValue(columnText(stmt, column));
+    }
+}
+
+// Reads every row; appends them only when the whole select succeeded.
+bool readRows()
+{
+    Statement select("SELECT PlName, PlCash, PlBet FROM PlayerData ORDER BY dataID");
+    if (!select.prepared())
+        return false;
+    QStringList names;
+    QVector<double> cash;
+    QVector<qint32> bets;
+    int rc;
+    while ((rc = select.step()) == SQLITE_ROW) {
+        names.append(columnText(select.handle(), 0));
+        cash.append(readCash(select.handle(), 1));
+        bets.append(sqlite3_column_int(select.handle(), 2));
+    }
+    if (rc != SQLITE_DONE)
+        return false;
+    DBManager::playerNames.append(names);
+    DBManager::playerCash.append(cash);
+    DBManager::playerLastBet.append(bets);
+    return true;
+}
+
+// A new file is made empty with owner-only access before the engine opens it, so
+// the database (and the journals the engine gives the same mode) is never
+// readable by others, not even for a moment.
+bool createEmptyFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Opens and keys the file, proves the key with a read, gives a file without the
+// table its table, and reads the players. Nothing here rewrites a file that the
+// key cannot read: the first read fails before any write.
+bool connect(const QString &path)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    theData = db;
+    if (rc != SQLITE_OK || sqlite3_key(theData, kKey, int(sizeof(kKey) - 1)) != SQLITE_OK) {
+        recordEngineError();
+        return false;
+    }
+
+    int tables = 0;
+    {
+        Statement probe("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                        "AND name = 'PlayerData' COLLATE NOCASE");
+        if (!probe.prepared() || probe.step() != SQLITE_ROW)
+            return false;
+        tables = sqlite3_column_int(probe.handle(), 0);
+    }
+    // A file whose creation was interrupted before the table was made.
+    if (tables == 0 && !exec(kCreateTable))
+        return false;
+    return readRows();
+}
+
+} // namespace
+
+namespace DBManager {
+
+double cashValue(const QString &text)
+{
+    // The engine's own reading of a text as a number: leading white space, a
+    // sign, digits with at most one point, and an exponent only when it has
+    // digits. Whatever follows is ignored; no digits at all reads as 0.
+    const auto isDigit = [&text](int i) { return text.at(i) >= u'0' && text.at(i) <= u'9'; };
+    const int n = int(text.size());
+    int i = 0;
+    while (i < n && QStringLiteral(" \t\n\v\f\r").contains(text.at(i)))
+        ++i;
+    const int start = i;
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-'))
+        ++i;
+    int digits = 0;
+    for (; i < n && isDigit(i); ++i)
+        ++digits;
+    if (i < n && text.at(i) == u'.') {
+        for (++i; i < n && isDigit(i); ++i)
+            ++digits;
+    }
+    if (digits == 0)
+        return 0.0;
+    int end = i;
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        int j = i + 1;
+        if (j < n && (text.at(j) == u'+' || text.at(j) == u'-'))
+            ++j;
+        const int expStart = j;
+        while (j < n && isDigit(j))
+            ++j;
+        if (j > expStart)
+            end = j;
+    }
+    // QString::toDouble always reads '.' as the point, whatever the user's locale.
+    const double value = text.mid(start, end - start).toDouble();
+    // An overflowing exponent would give an infinite cash that cannot be stored
+    // and read back as the same number.
+    return std::isfinite(value) ? value : 0.0;
+}
+
+bool check4Database()
+{
+    closeDatabase();
+    lastErrorCode = SQLITE_OK;
+    lastErrorMessage.clear();
+
+    if (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).isEmpty())
+        return false;
+    // Not tested here: a folder that cannot be made shows as a file that cannot be created.
+    AppPaths::ensureDataDir();
+    const QString path = AppPaths::dataDir() + QStringLiteral("/Quorvel_data.rbd");
+
+    const bool isNew = !QFileInfo::exists(path);
+    if (isNew)
+        createEmptyFile(path);
+
+    const bool connected = connect(path);
+    if (!connected) {
+        closeDatabase();
+        DisplayDatabaseError();
+    }
+    if (isNew && !connected) {
+        Notifier::showMessage(QStringLiteral("Database Error\nThere was an error when creating the database at <")
+                              + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())
+                              + QStringLiteral(">"));
+    }
+    return connected;
+}
+
+void readDatabase()
+{
+    if (!theData) {
+        recordNotConnected();
+        DisplayDatabaseError();
+        return;
+    }
+    if (!readRows())
+        DisplayDatabaseError();
+}
+
+void DisplayDatabaseError()
+{
+    // 19: a constraint refused the change; the caller stops without a box.
+    if (lastErrorCode == SQLITE_CONSTRAINT)
+        return;
+    Notifier::showMessage(QStringLiteral("Database Error: ") + QString::number(lastErrorCode)
+                          + QStringLiteral("\n\n") + lastErrorMessage);
+}
+
+bool insertName(const QString &name, const QString &cashText)
+{
+    if (!theData) {
+        recordNotConnected();
+        DisplayDatabaseError();
+        return false;
+    }
+    bool ok = exec("BEGIN");
+    if (ok) {
+        Statement insert("INSERT INTO PlayerData (PlName, PlCash, PlBet) VALUES (?1, ?2, '1')");
+        ok = insert.prepared() && insert.bindText(1, name) && insert.bindText(2, cashText)
+            && insert.step() == SQLITE_DONE;
+    }
+    ok = ok && exec("COMMIT");
+    if (!ok) {
+        rollback();
+        DisplayDatabaseError();
+        return false;
+    }
+    playerNames.append(name);
+    playerCash.append(cashValue(cashText));
+    playerLastBet.append(1);
+    return true;
+}
+
+void updatePlayerData(const QString &name, double cash, qint32 bet)
+{
+    const QString missingRow = QStringLiteral(
+        "Database Error\n\nCould not find the selected record in the database.");
+    if (!theData) {
+        Notifier::showMessage(missingRow);
+        return;
+    }
+    if (!exec("BEGIN")) {
+        DisplayDatabaseError();
+        return;
+    }
+    // The first row of that name; the list holds each name once, so normally the only one.
+    sqlite3_int64 rowId = 0;
+    int found;
+    {
+        Statement select("SELECT dataID FROM PlayerData WHERE PlName = ?1 ORDER BY dataID LIMIT 1");
+        found = select.prepared() && select.bindText(1, name) ? select.step() : SQLITE_ERROR;
+        if (found == SQLITE_ROW)
+            rowId = sqlite3_column_int64(select.handle(), 0);
+    }
+    if (found == SQLITE_DONE) {
+        rollback();
+        Notifier::showMessage(missingRow);
+        return;
+    }
+    bool ok = found == SQLITE_ROW;
+    if (ok) {
+        Statement update("UPDATE PlayerData SET PlCash = ?1, PlBet = ?2 WHERE dataID = ?3");
+        ok = update.prepared() && update.bindDouble(1, cash) && update.bindInt64(2, bet)
+            && update.bindInt64(3, rowId) && update.step() == SQLITE_DONE;
+    }
+    ok = ok && exec("COMMIT");
+    if (!ok) {
+        rollback();
+        DisplayDatabaseError();
+        return;
+    }
+    const int index = int(playerNames.indexOf(name));
+    if (index >= 0) {
+        playerCash[index] = cash;
+        playerLastBet[index] = bet;
+    }
+}
+
+bool check4DuplName(const QString &name)
+{
+    return playerNames.contains(name, Qt::CaseSensitive);
+}
+
+void resetForTest()
+{
+    closeDatabase();
+    lastErrorCode = SQLITE_OK;
+    lastErrorMessage.clear();
+    playerNames.clear();
+    playerCash.clear();
+    playerLastBet.clear();
+}
+
+} // namespace DBManager

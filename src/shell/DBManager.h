@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The player database: the named players of the casino games with their cash
+// and last bet, kept in an encrypted file and mirrored in three parallel arrays.
+// Entry i of the three arrays is one player, in the order the player menu lists
+// them: the stored rows in insertion order, then the players added this run.
+namespace DBManager {
+
+extern QStringList playerNames;
+extern QVector<double> playerCash;
+extern QVector<qint32> playerLastBet;
+
+// Opens the database file (creating it, with its table, when it is missing),
+// checks that it can be read with the key and appends every stored player to the
+// arrays. True when the database is connected. On failure the engine's error has
+// been shown (and, for a file that could not be created, the creation message)
+// and the file is left as it was.
+bool check4Database();
+
+// Appends every stored player to the arrays; a failing select shows the engine's
+// error and appends nothing.
+void readDatabase();
+
+// Shows "Database Error: <code>\n\n<message>" for the engine's latest failure,
+// except for code 19 (a constraint), which stays silent.
+void DisplayDatabaseError();
+
+// Stores a new player with the cash text exactly as given and a last bet of 1,
+// then appends the player to the arrays. False (after the error box) when the
+// insert or its commit fails; the arrays are then unchanged.
+bool insertName(const QString &name, const QString &cashText);
+
+// Writes the cash and the last bet into the row of that name and, once committed,
+// into the arrays. A missing row or a failure leaves everything unchanged.
+void updatePlayerData(const QString &name, double cash, qint32 bet);
+
+// True when the name (compared exactly, case and all) is already in playerNames.
+bool check4DuplName(const QString &name);
+
+// The number a cash text stands for, independent of the user's locale: its
+// longest leading decimal number, or 0 when it starts with none. Used for the
+// arrays at an insert and for the stored text at the next start alike.
+double cashValue(const QString &cashText);
+
+// For tests: closes the database and empties the arrays, so that check4Database
+// can run again as at a new start.
+void resetForTest();
+
+} // namespace DBManager
