@@ -1,6 +1,7 @@
 #include "poker/JOB_Ctrn.h"
 
 #include "cards/Pictures.h"
+#include "cards/ShufThread.h"
 #include "cards/cards.h"
 #include "shell/controls/myBufferedCnv.h"
 
@@ -127,6 +128,10 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
     refreshTimer_->setInterval(kRefreshMs);
     connect(refreshTimer_, &QTimer::timeout, this, &JOB_Ctrn::refreshTimer_Action);
 
+    myshufThread_ = new ShufThread(this);
+    myshufThread_->setObjectName(QStringLiteral("myshufThread"));
+    connect(myshufThread_, &ShufThread::Run, this, &JOB_Ctrn::myshufThread_Run);
+
     greenSurf_Open();
 }
 
@@ -210,7 +215,9 @@ void JOB_Ctrn::init()
     }
 
     myCards = std::make_shared<cards>(1);
-    myshufThread_Run();
+    // Started even while the last shuffle's sound still plays: it shuffles
+    // again at once, so the new deck is never dealt unshuffled.
+    myshufThread_->start();
     hand_.restartDeck();
     reinitComplete_ = true;
     hasBeenInited = true;
@@ -259,9 +266,9 @@ void JOB_Ctrn::getCards()
 {
     // Every position is drawn again, the held ones too.
     for (int i = 0; i < JobHand::kHandSize; ++i) {
-        const QString code = hand_.card(i);
-        if (cardPics::d.contains(code))
-            cardCnv_[i]->drawCard(cardPics::d.value(code));
+        // A code without a face leaves its canvas as it was.
+        if (QPixmap *face = cardPics::d.value(hand_.card(i)))
+            cardCnv_[i]->drawCard(face);
     }
 }
 
