@@ -1,11 +1,140 @@
 #include "casino/JacksScrn.h"
 
+#include "cards/Globals.h"
+#include "cards/Pictures.h"
+#include "casino/CasinoMoney.h"
+#include "casino/Pref_Ctrn.h"
+#include "casino/newPlayerScrn.h"
+#include "poker/JOB_Ctrn.h"
+#include "shell/DBManager.h"
+#include "shell/controls/newCnvBtn.h"
+#include "shell/controls/redCnvBtn.h"
+#include "shell/dialogs/AboutScrn.h"
+#include "shell/dialogs/helpScrn2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <functional>
+
+namespace {
+
+const QString kSelectRow = QStringLiteral("Select A Player");
+const QString kAddRow = QStringLiteral("Add New Player...");
+const QString kArrowTip = QStringLiteral("Hold 'option' key to increment by 10.");
+const QColor kTitleBlue(0x41, 0x75, 0xBD);
+
+// A plain canvas: draws through its owner's paint handler and reports a completed
+// click (press accepted, release anywhere) with the modifiers held at the release.
+class PaintCnv : public QWidget
+{
+public:
+    explicit PaintCnv(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    std::function<void(QPainter &)> paint;
+    std::function<void(Qt::KeyboardModifiers)> mouseUp;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!paint)
+            return;
+        QPainter g(this);
+        paint(g);
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        // Accepting the press is what makes the release come here.
+        pressed_ = mouseUp && event->button() == Qt::LeftButton;
+        event->setAccepted(pressed_);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (!pressed_ || event->button() != Qt::LeftButton)
+            return;
+        pressed_ = false;
+        // The event's modifiers, or the keyboard's state now, whichever says more.
+        mouseUp(event->modifiers() | QGuiApplication::queryKeyboardModifiers());
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+// The window's background: the backdrop picture stretched over the whole window.
+class Surface : public QWidget
+{
+public:
+    explicit Surface(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        if (QPixmap *bkg = Res::CustomBlueBkg())
+            g.drawPixmap(rect(), *bkg);
+        else
+            g.fillRect(rect(), QColor(0x1F, 0x3A, 0x6B));
+    }
+};
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &r, const QColor &colour,
+                  int pointSize = 0)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    if (pointSize > 0) {
+        QFont f = label->font();
+        f.setPointSize(pointSize);
+        label->setFont(f);
+    }
+    label->setGeometry(r);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->setText(text);
+    return label;
+}
+
+PaintCnv *makeFill(QWidget *parent, const QRect &r, const QColor &colour)
+{
+    auto *cnv = new PaintCnv(parent);
+    cnv->setGeometry(r);
+    cnv->paint = [cnv, colour](QPainter &g) { g.fillRect(cnv->rect(), colour); };
+    return cnv;
+}
+
+} // namespace
+
 QPointer<JacksScrn> JacksScrn::instance_;
 
 JacksScrn *JacksScrn::instance()
 {
     if (!instance_) {
         instance_ = new JacksScrn();
+        instance_->Layout();
+        instance_->CreateControls();
         instance_->Open();
     }
     return instance_;
@@ -17,35 +146,587 @@ JacksScrn *JacksScrn::existing()
 }
 
 JacksScrn::JacksScrn()
-    : QWidget(nullptr)
+    : QMainWindow(nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Quorvel"));
-    setFixedSize(800, 600);
+    setObjectName(QStringLiteral("JacksScrn"));
 }
 
 JacksScrn::~JacksScrn() = default;
 
+// ---------------------------------------------------------------------------
+// Building
+
+void JacksScrn::Layout()
+{
+    menuBar1 = MenuBar1::instance()->createMenuBarFor(this);
+    setMenuBar(menuBar1);
+    setWindowTitle(QStringLiteral("Quorvel"));
+    // A document window with close and minimise buttons and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    surface_ = new Surface(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface_);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    // The table itself is 800 x 600; the menu bar sits above it.
+    resize(800, 600 + menuBar1->sizeHint().height());
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect r = geometry();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+void JacksScrn::CreateControls()
+{
+    _CreateControls0();
+}
+
+void JacksScrn::_CreateControls0()
+{
+    QWidget *s = surface_;
+
+    dealBtn = new newCnvBtn(s);
+    dealBtn->setObjectName(QStringLiteral("dealBtn"));
+    dealBtn->setGeometry(580, 430, 120, 29);
+    dealBtn->hide();
+    connect(dealBtn, &newCnvBtn::MouseUp, this, [this] { dealBtn_MouseUp(); });
+
+    auto *larrow = new PaintCnv(s);
+    LArrowBtn = larrow;
+    larrow->setObjectName(QStringLiteral("LArrowBtn"));
+    larrow->setGeometry(101, 420, 32, 32);
+    larrow->setToolTip(kArrowTip);
+    larrow->paint = [larrow](QPainter &g) {
+        if (Globals::gLarrow)
+            g.drawPixmap(larrow->rect(), *Globals::gLarrow);
+    };
+    larrow->mouseUp = [this](Qt::KeyboardModifiers m) { LArrowBtn_MouseUp(m); };
+    larrow->setCursor(Qt::PointingHandCursor);
+    larrow->hide();
+
+    betFld = new QLineEdit(s);
+    betFld->setObjectName(QStringLiteral("betFld"));
+    betFld->setGeometry(139, 429, 60, 22);
+    betFld->setReadOnly(true);
+    betFld->setAlignment(Qt::AlignCenter);
+    betFld->setFocusPolicy(Qt::NoFocus);
+    {
+        QPalette pal = betFld->palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        pal.setColor(QPalette::Text, Qt::black);
+        betFld->setPalette(pal);
+    }
+
+    auto *rarrow = new PaintCnv(s);
+    RArrowBtn = rarrow;
+    rarrow->setObjectName(QStringLiteral("RArrowBtn"));
+    rarrow->setGeometry(206, 420, 32, 32);
+    rarrow->setToolTip(kArrowTip);
+    rarrow->paint = [rarrow](QPainter &g) {
+        if (Globals::gRarrow)
+            g.drawPixmap(rarrow->rect(), *Globals::gRarrow);
+    };
+    rarrow->mouseUp = [this](Qt::KeyboardModifiers m) { RArrowBtn_MouseUp(m); };
+    rarrow->setCursor(Qt::PointingHandCursor);
+
+    StaticText1 = makeLabel(s, QStringLiteral("$Bet$"), QRect(139, 404, 60, 20), kTitleBlue);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText2 = makeLabel(s, QStringLiteral("CASH"), QRect(350, 404, 100, 20), kTitleBlue);
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+
+    auto *cash = new PaintCnv(s);
+    cashCnv = cash;
+    cash->setObjectName(QStringLiteral("cashCnv"));
+    cash->setGeometry(320, 430, 160, 60);
+    cash->paint = [this](QPainter &g) { cashCnv_Paint(g); };
+
+    dealTxt = makeLabel(s, QStringLiteral("(Enter)"), QRect(580, 461, 120, 16), Qt::black, 9);
+    dealTxt->setObjectName(QStringLiteral("dealTxt"));
+
+    topBorder = makeFill(s, QRect(100, 88, 600, 2), QColor(0xFC, 0xFC, 0xFC));
+    topBorder->setObjectName(QStringLiteral("topBorder"));
+    bottomBorder = makeFill(s, QRect(100, 386, 600, 3), Qt::black);
+    bottomBorder->setObjectName(QStringLiteral("bottomBorder"));
+    RBorder = makeFill(s, QRect(700, 90, 3, 298), Qt::black);
+    RBorder->setObjectName(QStringLiteral("RBorder"));
+    LBorder = makeFill(s, QRect(96, 90, 2, 296), QColor(0xFC, 0xFC, 0xFC));
+    LBorder->setObjectName(QStringLiteral("LBorder"));
+
+    PlayerMenu = new QComboBox(s);
+    PlayerMenu->setObjectName(QStringLiteral("PlayerMenu"));
+    PlayerMenu->setGeometry(300, 44, 200, 20);
+    // The keyboard belongs to the table (Return deals, 1 to 5 hold); the menu is worked
+    // with the mouse, so typed digits never pick a player.
+    PlayerMenu->setFocusPolicy(Qt::NoFocus);
+    connect(PlayerMenu, &QComboBox::activated, this, [this](int row) { PlayerMenu_Change(row); });
+
+    StaticText9 = makeLabel(s, QStringLiteral("CURRENT PLAYER"), QRect(300, 16, 200, 20),
+                            kTitleBlue);
+    StaticText9->setObjectName(QStringLiteral("StaticText9"));
+
+    JOB_Ctrn1 = new JOB_Ctrn(s);
+    JOB_Ctrn1->setObjectName(QStringLiteral("JOB_Ctrn1"));
+    JOB_Ctrn1->setGeometry(100, 92, 600, 294);
+    JOB_Ctrn1->setHost(this);
+    JOB_Ctrn1->hide();
+    connect(JOB_Ctrn1, &CasinoPanel::addWinnings, this, &JacksScrn::JOB_Ctrn1_addWinnings);
+    connect(JOB_Ctrn1, &JOB_Ctrn::setDealBtn, this, &JacksScrn::JOB_Ctrn1_setDealBtn);
+
+    standBtn = new newCnvBtn(s);
+    standBtn->setObjectName(QStringLiteral("standBtn"));
+    standBtn->setGeometry(580, 500, 120, 29);
+    standBtn->hide();
+    connect(standBtn, &newCnvBtn::MouseUp, this, [this] { standBtn->hndlMouseUp(); });
+
+    dblDownBtn = new newCnvBtn(s);
+    dblDownBtn->setObjectName(QStringLiteral("dblDownBtn"));
+    dblDownBtn->setGeometry(580, 540, 120, 29);
+    dblDownBtn->hide();
+    connect(dblDownBtn, &newCnvBtn::MouseUp, this, [this] { dblDownBtn->hndlMouseUp(); });
+
+    SplitBtn = new newCnvBtn(s);
+    SplitBtn->setObjectName(QStringLiteral("SplitBtn"));
+    SplitBtn->setGeometry(432, 500, 120, 29);
+    SplitBtn->hide();
+    connect(SplitBtn, &newCnvBtn::MouseUp, this, [this] { SplitBtn->hndlMouseUp(); });
+
+    keyNoticeTxt = makeLabel(s, QString(), QRect(90, 458, 160, 20), Qt::black, 9);
+    keyNoticeTxt->setObjectName(QStringLiteral("keyNoticeTxt"));
+
+    surrenderBtn = new redCnvBtn(s);
+    surrenderBtn->setObjectName(QStringLiteral("surrenderBtn"));
+    surrenderBtn->setGeometry(432, 540, 120, 29);
+    surrenderBtn->hide();
+    connect(surrenderBtn, &newCnvBtn::MouseUp, this, [this] { surrenderBtn->hndlMouseUp(); });
+
+    Pref_Ctrn1 = new Pref_Ctrn(s);
+    Pref_Ctrn1->setObjectName(QStringLiteral("Pref_Ctrn1"));
+    Pref_Ctrn1->move(100, 92);
+    connect(Pref_Ctrn1, &Pref_Ctrn::gameBtnClicked, this, &JacksScrn::Pref_Ctrn1_gameBtnClicked);
+}
+
 void JacksScrn::Open()
 {
+    // The controls' Open handlers, then the window's. The buttons get their captions here
+    // rather than at their first showing, which would undo a caption a game has set.
+    dealBtn_Open();
+    PlayerMenu_Open();
+    standBtn_Open();
+    dblDownBtn_Open();
+    SplitBtn_Open();
+    keyNoticeTxt_Open();
+    surrenderBtn_Open();
+    Event_Open();
+    surface_->setFocus();
 }
 
-qint32 JacksScrn::getCurBet() const
+void JacksScrn::dealBtn_Open() { dealBtn->setCaption(QStringLiteral("Deal"), true); }
+void JacksScrn::standBtn_Open() { standBtn->setCaption(QStringLiteral("Stand"), false); }
+void JacksScrn::dblDownBtn_Open() { dblDownBtn->setCaption(QStringLiteral("Double"), false); }
+void JacksScrn::SplitBtn_Open() { SplitBtn->setCaption(QStringLiteral("Split"), false); }
+void JacksScrn::surrenderBtn_Open() { surrenderBtn->setCaption(QStringLiteral("Surrender"), false); }
+
+void JacksScrn::keyNoticeTxt_Open()
 {
-    return theBet;
+    keyNoticeTxt->setText(QStringLiteral("Hold 'option' key to change by 10s"));
 }
 
-QString JacksScrn::getCurPlayer() const
+void JacksScrn::Event_Open()
 {
-    return curPlayer;
+    WhichGame = -1;
 }
 
-bool JacksScrn::playerSet() const
-{
-    return !curPlayer.isEmpty();
-}
+// ---------------------------------------------------------------------------
+// Players, cash and bet
+
+qint32 JacksScrn::getCurBet() const { return theBet; }
+QString JacksScrn::getCurPlayer() const { return curPlayer; }
+bool JacksScrn::playerSet() const { return !curPlayer.isEmpty(); }
 
 bool JacksScrn::decreCash()
 {
+    return setTheBet();
+}
+
+bool JacksScrn::allPanelsAllowBet() const
+{
+    return !JOB_Ctrn1 || JOB_Ctrn1->allowBet();
+}
+
+void JacksScrn::PlayerMenu_Open()
+{
+    {
+        const QSignalBlocker block(PlayerMenu);
+        PlayerMenu->clear();
+        PlayerMenu->addItem(kSelectRow);
+        for (const QString &name : DBManager::playerNames)
+            PlayerMenu->addItem(name);
+        PlayerMenu->addItem(kAddRow);
+        PlayerMenu->setCurrentIndex(0);
+    }
+    PlayerMenu_Change(0);
+}
+
+void JacksScrn::PlayerMenu_Change(int row)
+{
+    const int lastRow = PlayerMenu->count() - 1;
+    if (!allPanelsAllowBet()) {
+        // A hand on the table was staked by the current player; it stays theirs.
+        const QSignalBlocker block(PlayerMenu);
+        PlayerMenu->setCurrentIndex(shownRow_);
+        QApplication::beep();
+        return;
+    }
+    if (row == lastRow) {
+        shownRow_ = row;
+        QPointer<JacksScrn> self(this);
+        newPlayerScrn::instance()->exec();
+        if (!self)
+            return;
+        return;
+    }
+    shownRow_ = row;
+    if (row <= 0) {
+        dealBtn->hide();
+        dealTxt->hide();
+        return;
+    }
+    const int index = row - 1;
+    if (index >= DBManager::playerNames.size())
+        return;
+    if (!curPlayer.isEmpty())
+        DBManager::updatePlayerData(curPlayer, curCash, theBet);
+    curPlayer = PlayerMenu->itemText(row);
+    getPlayerData(index);
+}
+
+void JacksScrn::insertNewPlayer(const QString &name)
+{
+    {
+        const QSignalBlocker block(PlayerMenu);
+        PlayerMenu->insertItem(PlayerMenu->count() - 1, name);
+        PlayerMenu->setCurrentIndex(0);
+    }
+    shownRow_ = 0;
+    dealBtn->hide();
+    dealTxt->hide();
+}
+
+void JacksScrn::getPlayerData(int index)
+{
+    curCash = DBManager::playerCash.value(index);
+    theBet = CasinoMoney::loadedBet(DBManager::playerLastBet.value(index));
+    setBetFlds();
+}
+
+void JacksScrn::setBetFlds()
+{
+    betFld->setText(CasinoMoney::betText(theBet));
+    cashCnv->update();
+    LArrowBtn->setVisible(theBet > 1);
+    RArrowBtn->setVisible(curCash >= theBet);
+}
+
+void JacksScrn::LArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers)
+{
+    arrowClicked(false, modifiers);
+}
+
+void JacksScrn::RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers)
+{
+    arrowClicked(true, modifiers);
+}
+
+void JacksScrn::arrowClicked(bool up, Qt::KeyboardModifiers modifiers)
+{
+    bool allowed = false;
+    if (WhichGame == -1)
+        allowed = true;
+    else if (WhichGame == 0)
+        allowed = JOB_Ctrn1 && JOB_Ctrn1->allowBet();
+    // Hidden panels count too: a hand left on the table keeps its bet.
+    if (!allowed || !allPanelsAllowBet()) {
+        QApplication::beep();
+        return;
+    }
+    // Window managers often take Alt with a click, so Shift does it too.
+    const qint32 step = (modifiers & (Qt::AltModifier | Qt::ShiftModifier)) ? 10 : 1;
+    theBet = up ? CasinoMoney::raiseBet(theBet, step, curCash)
+                : CasinoMoney::lowerBet(theBet, step, curCash);
+    setBetFlds();
+}
+
+bool JacksScrn::setTheBet()
+{
+    if (CasinoMoney::coversStake(curCash, theBet)) {
+        curCash -= theBet;
+        cashCnv->update();
+        return true;
+    }
+    showMessage(CasinoMoney::betTooLargeText());
     return false;
+}
+
+void JacksScrn::upDateCash(double amount)
+{
+    curCash = CasinoMoney::credit(curCash, amount, theBet);
+    cashCnv->update();
+}
+
+void JacksScrn::cashCnv_Paint(QPainter &g)
+{
+    QFont f = g.font();
+    f.setBold(true);
+    f.setPointSize(24);
+    g.setFont(f);
+    const QString text = CasinoMoney::formatCash(curCash);
+    g.setPen(Qt::black);
+    g.drawText(22, 42, text);
+    g.setPen(QColor(0x00, 0x00, 0xFF));
+    g.drawText(20, 40, text);
+}
+
+bool JacksScrn::askChange()
+{
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Warning);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowTitle(QStringLiteral("Quorvel"));
+    box.setText(QStringLiteral("You have more than the refinance total of $1000. "
+                               "Do you want to change your cash to $1,000?"));
+    box.setInformativeText(QStringLiteral("Click 'Cancel' to leave your current cash. "));
+    QPushButton *change = box.addButton(QStringLiteral("Change $"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(change);
+    box.exec();
+    return box.clickedButton() == change;
+}
+
+bool JacksScrn::_FileRefinance_Action()
+{
+    if (!playerSet())
+        return true;
+    QPointer<JacksScrn> self(this);
+    bool change = true;
+    if (CasinoMoney::refinanceAsks(curCash))
+        change = askChange();
+    if (!self)
+        return true;
+    if (change)
+        curCash = CasinoMoney::kRefinanceCash;
+    setBetFlds();
+    return true;
+}
+
+void JacksScrn::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// ---------------------------------------------------------------------------
+// Games, the deal button and the panels' events
+
+bool JacksScrn::gameAvailable(int game) const
+{
+    // Only the games whose panel this build has can be chosen; the others change nothing.
+    if (game == -1)
+        return true;
+    if (game == 0)
+        return JOB_Ctrn1 != nullptr;
+    return false;
+}
+
+void JacksScrn::initGameVars(int game)
+{
+    if (!gameAvailable(game))
+        return;
+    WhichGame = game;
+    // Buttons another game left showing must not act on this one.
+    standBtn->hide();
+    dblDownBtn->hide();
+    SplitBtn->hide();
+    surrenderBtn->hide();
+    if (game == -1) {
+        JOB_Ctrn1->hide();
+        Pref_Ctrn1->show();
+        dealBtn->hide();
+        dealBtn->update();
+        dealTxt->hide();
+        return;
+    }
+    // game == 0
+    JOB_Ctrn1->show();
+    JOB_Ctrn1->init();
+    dealBtn->setCaption(QStringLiteral("Deal"), true);
+    dealBtn->show();
+    dealBtn->update();
+    dealTxt->show();
+}
+
+void JacksScrn::startGame(int game)
+{
+    if (!gameAvailable(game))
+        return;
+    if (game < 3 && curPlayer.isEmpty()) {
+        showMessage(QStringLiteral("Please select or add a player."));
+        return;
+    }
+    Pref_Ctrn1->hide();
+    initGameVars(game);
+}
+
+void JacksScrn::Pref_Ctrn1_gameBtnClicked(int game)
+{
+    startGame(game);
+}
+
+void JacksScrn::hndlDealBtn()
+{
+    if (WhichGame != 0 || !JOB_Ctrn1)
+        return;
+    if (dealBtn->myCaption() == QLatin1String("Deal")) {
+        JOB_Ctrn1->checkReinit();
+        if (JOB_Ctrn1->allowBet() && !setTheBet())
+            return;
+        JOB_Ctrn1->doTheDeal();
+    } else {
+        JOB_Ctrn1->doTheDeal();
+    }
+}
+
+void JacksScrn::dealBtn_MouseUp()
+{
+    dealBtn->hndlMouseUp();
+    hndlDealBtn();
+}
+
+void JacksScrn::JOB_Ctrn1_addWinnings(double amount)
+{
+    upDateCash(amount);
+}
+
+void JacksScrn::JOB_Ctrn1_setDealBtn(bool isDeal)
+{
+    dealBtn->setCaption(isDeal ? QStringLiteral("Deal") : QStringLiteral("Draw"), true);
+    dealBtn->update();
+}
+
+// ---------------------------------------------------------------------------
+// Menus and keys
+
+QAction *JacksScrn::menuItem(const QString &name)
+{
+    return MenuBar1::instance()->item(name);
+}
+
+QStringList JacksScrn::menuItemNames() const
+{
+    return {QStringLiteral("FileRefinance"), QStringLiteral("GameJacksOrBetter"),
+            QStringLiteral("GameAbout"), QStringLiteral("InstructionViewInstructions"),
+            QStringLiteral("InstructionPreferences")};
+}
+
+void JacksScrn::enableMenuItems()
+{
+    if (QAction *refinance = menuItem(QStringLiteral("FileRefinance")))
+        refinance->setEnabled(playerSet());
+}
+
+bool JacksScrn::menuItemAction(const QString &itemName)
+{
+    if (itemName == QLatin1String("FileRefinance"))
+        return _FileRefinance_Action();
+    if (itemName == QLatin1String("GameJacksOrBetter"))
+        return _GameJacksOrBetter_Action();
+    if (itemName == QLatin1String("GameAbout"))
+        return _GameAbout_Action();
+    if (itemName == QLatin1String("InstructionViewInstructions"))
+        return _InstructionViewInstructions_Action();
+    if (itemName == QLatin1String("InstructionPreferences"))
+        return _InstructionPreferences_Action();
+    return false;
+}
+
+void JacksScrn::setGameChecks(const QString &checked)
+{
+    for (const QString &name : {QStringLiteral("GameJacksOrBetter"), QStringLiteral("GameCardPoker"),
+                                QStringLiteral("GameBlackjack"), QStringLiteral("GameGolfCardGame")}) {
+        if (QAction *a = menuItem(name)) {
+            a->setCheckable(true);
+            a->setChecked(name == checked);
+        }
+    }
+}
+
+bool JacksScrn::_GameJacksOrBetter_Action()
+{
+    setGameChecks(QStringLiteral("GameJacksOrBetter"));
+    startGame(0);
+    return true;
+}
+
+bool JacksScrn::_GameAbout_Action()
+{
+    AboutScrn::instance();
+    return true;
+}
+
+bool JacksScrn::_InstructionViewInstructions_Action()
+{
+    auto *help = new helpScrn2(WhichGame + 1);
+    help->show();
+    return true;
+}
+
+bool JacksScrn::_InstructionPreferences_Action()
+{
+    initGameVars(-1);
+    return true;
+}
+
+bool JacksScrn::Event_KeyDown(int key, const QString &text)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (playerSet() && !dealBtn->isHidden())
+            hndlDealBtn();
+        return true;
+    }
+    if (text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('5')) {
+        if (JOB_Ctrn1)
+            JOB_Ctrn1->holdACard(text.at(0).unicode() - '1');
+        return false;
+    }
+    return false;
+}
+
+void JacksScrn::keyPressEvent(QKeyEvent *event)
+{
+    if (Event_KeyDown(event->key(), event->text()))
+        event->accept();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
+void JacksScrn::Event_Close()
+{
+    if (!curPlayer.isEmpty())
+        DBManager::updatePlayerData(curPlayer, curCash, theBet);
+}
+
+void JacksScrn::closeEvent(QCloseEvent *event)
+{
+    if (!closed_) {
+        closed_ = true;
+        Event_Close();
+    }
+    event->accept();
 }

@@ -1,18 +1,31 @@
 #pragma once
 #include "casino/CasinoPanel.h"
+#include "shell/MenuBar1.h"
 
+#include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QAction;
+class JOB_Ctrn;
+class Pref_Ctrn;
+class newCnvBtn;
+class redCnvBtn;
 
 // The casino window: holds the chosen player's cash and bet, hosts the game panels and
-// takes every stake. At most one exists; reach it through instance().
-class JacksScrn : public QWidget, public CasinoHost
+// the game chooser, and takes every stake. At most one exists; reach it through
+// instance(). The window owns every dollar: a panel only reports results as multiples
+// of the bet its hand was staked with.
+class JacksScrn : public QMainWindow, public CasinoHost, public MenuClient
 {
     Q_OBJECT
 public:
     // The open casino window; when none is open, builds one (settings, controls, Open)
-    // and returns it.
+    // and returns it. The caller shows it.
     static JacksScrn *instance();
     // The open casino window, or null; never builds one.
     static JacksScrn *existing();
@@ -25,14 +38,112 @@ public:
     bool playerSet() const override;
     bool decreCash() override;
 
+    // Public operations for the panels and the other windows.
+    void insertNewPlayer(const QString &name);
+    void upDateCash(double amount);
+    void hndlDealBtn();
+
+    double getCurCash() const { return curCash; }
+    int whichGame() const { return WhichGame; }
+    // True while no casino panel has a hand on the table.
+    bool allPanelsAllowBet() const;
+
+    // MenuClient
+    QStringList menuItemNames() const override;
+    bool menuItemAction(const QString &itemName) override;
+    void enableMenuItems() override;
+
+    // Panel events (public so that a panel's owner, or a test, can raise them).
+    void JOB_Ctrn1_addWinnings(double amount);
+    void JOB_Ctrn1_setDealBtn(bool isDeal);
+    void Pref_Ctrn1_gameBtnClicked(int game);
+
+    // Controls, by their names.
+    newCnvBtn *dealBtn = nullptr;
+    QWidget *LArrowBtn = nullptr;
+    QLineEdit *betFld = nullptr;
+    QWidget *RArrowBtn = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QWidget *cashCnv = nullptr;
+    QLabel *dealTxt = nullptr;
+    QWidget *topBorder = nullptr;
+    QWidget *bottomBorder = nullptr;
+    QWidget *RBorder = nullptr;
+    QWidget *LBorder = nullptr;
+    QComboBox *PlayerMenu = nullptr;
+    QLabel *StaticText9 = nullptr;
+    JOB_Ctrn *JOB_Ctrn1 = nullptr;
+    newCnvBtn *standBtn = nullptr;
+    newCnvBtn *dblDownBtn = nullptr;
+    newCnvBtn *SplitBtn = nullptr;
+    QLabel *keyNoticeTxt = nullptr;
+    redCnvBtn *surrenderBtn = nullptr;
+    Pref_Ctrn *Pref_Ctrn1 = nullptr;
+    QMenuBar *menuBar1 = nullptr;
+
+    // The panel area and every control lie on this 800 x 600 surface.
+    QWidget *surface() const { return surface_; }
+
+    // Menu-item accessors: the shared item of that name.
+    static QAction *menuItem(const QString &name);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     JacksScrn();
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
     void Open();
+
+    void initGameVars(int game);
+    void setBetFlds();
+    void getPlayerData(int index);
+    bool askChange();
+    bool setTheBet();
+    void showMessage(const QString &text);
+    bool gameAvailable(int game) const;
+    void startGame(int game);
+
+    void dealBtn_Open();
+    void dealBtn_MouseUp();
+    void LArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
+    void RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
+    void arrowClicked(bool up, Qt::KeyboardModifiers modifiers);
+    void cashCnv_Paint(QPainter &g);
+    void PlayerMenu_Open();
+    void PlayerMenu_Change(int row);
+    void standBtn_Open();
+    void dblDownBtn_Open();
+    void SplitBtn_Open();
+    void keyNoticeTxt_Open();
+    void surrenderBtn_Open();
+
+    bool Event_KeyDown(int key, const QString &text);
+    void Event_Close();
+    void Event_Open();
+
+    bool _FileRefinance_Action();
+    bool _GameJacksOrBetter_Action();
+    bool _GameAbout_Action();
+    bool _InstructionViewInstructions_Action();
+    bool _InstructionPreferences_Action();
+    void setGameChecks(const QString &checked);
 
     qint32 theBet = 0;
     double curCash = 0.0;
     QString curPlayer;
-    int WhichGame = -1;
+    int WhichGame = 0;
+
+    // The player menu row last shown by a choice the window accepted; a refused choice
+    // goes back to it.
+    int shownRow_ = 0;
+    bool closed_ = false;
+    QWidget *surface_ = nullptr;
 
     static QPointer<JacksScrn> instance_;
 };

@@ -1,0 +1,157 @@
+#include "casino/Pref_Ctrn.h"
+
+#include "cards/Pictures.h"
+#include "cards/PrefsModule.h"
+#include "shell/controls/vlmCheckBox.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <functional>
+
+namespace {
+
+// One title picture: its picture fills it; a completed click (press on it, release
+// anywhere) starts its game.
+class GameCnvWidget : public QWidget
+{
+public:
+    GameCnvWidget(QWidget *parent, QPixmap *picture)
+        : QWidget(parent)
+        , picture_(picture)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    std::function<void()> mouseUp;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!picture_)
+            return;
+        QPainter g(this);
+        g.drawPixmap(0, 0, *picture_);
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        pressed_ = event->button() == Qt::LeftButton;
+        event->setAccepted(pressed_);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (!pressed_ || event->button() != Qt::LeftButton)
+            return;
+        pressed_ = false;
+        if (mouseUp)
+            mouseUp();
+    }
+
+private:
+    QPixmap *picture_; // shared picture, owned by the picture cache
+    bool pressed_ = false;
+};
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &r, const QColor &colour)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(r);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->setText(text);
+    return label;
+}
+
+} // namespace
+
+Pref_Ctrn::Pref_Ctrn(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(600, 294);
+    _CreateControls0();
+    // The boxes show the stored values from the start.
+    soundChkBox_Open();
+    BJInsurBox_Open();
+    BJShowStatsBox_Open();
+}
+
+void Pref_Ctrn::_CreateControls0()
+{
+    const std::array<QPixmap *, 4> titles = {Res::JoBtitle2(), Res::cardTitle2(), Res::Bjack2(),
+                                             Res::Golftitle2()};
+    for (int i = 0; i < 4; ++i) {
+        auto *cnv = new GameCnvWidget(this, titles[size_t(i)]);
+        cnv->setObjectName(QStringLiteral("GameCnv%1").arg(i));
+        cnv->setGeometry(36, 50 + 60 * i, 320, 44);
+        cnv->mouseUp = [this, i] { GameCnv_MouseUp(i); };
+        GameCnv_[size_t(i)] = cnv;
+    }
+    const QColor blue(0x41, 0x75, 0xBD);
+    StaticText1 = makeLabel(this, QStringLiteral("SELECT A CARD GAME"), QRect(36, 16, 320, 20), blue);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+
+    soundChkBox = new vlmCheckBox(this);
+    soundChkBox->setObjectName(QStringLiteral("soundChkBox"));
+    soundChkBox->setGeometry(410, 50, 150, 24);
+    BJInsurBox = new vlmCheckBox(this);
+    BJInsurBox->setObjectName(QStringLiteral("BJInsurBox"));
+    BJInsurBox->setGeometry(410, 162, 150, 24);
+    BJShowStatsBox = new vlmCheckBox(this);
+    BJShowStatsBox->setObjectName(QStringLiteral("BJShowStatsBox"));
+    BJShowStatsBox->setGeometry(410, 198, 150, 24);
+
+    StaticText2 = makeLabel(this, QStringLiteral("Preferences"), QRect(410, 16, 150, 20), blue);
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText3 = makeLabel(this, QStringLiteral("Applies to Blackjack only"),
+                            QRect(410, 138, 150, 16), Qt::black);
+    StaticText3->setObjectName(QStringLiteral("StaticText3"));
+    QFont f = StaticText3->font();
+    f.setPointSize(10);
+    f.setItalic(true);
+    StaticText3->setFont(f);
+}
+
+void Pref_Ctrn::soundChkBox_Open()
+{
+    soundChkBox->setMyText(QStringLiteral("Sound On"));
+    soundChkBox->setValue(PrefsModule::prSoundOn);
+    soundChkBox->groupTotal = 0;
+}
+
+void Pref_Ctrn::BJInsurBox_Open()
+{
+    BJInsurBox->setMyText(QStringLiteral("Provide Insurance Option"));
+    BJInsurBox->setValue(PrefsModule::prAskInsurance);
+    BJInsurBox->groupTotal = 0;
+}
+
+void Pref_Ctrn::BJShowStatsBox_Open()
+{
+    BJShowStatsBox->setMyText(QStringLiteral("Show Stats"));
+    BJShowStatsBox->setValue(PrefsModule::prShowStats);
+    BJShowStatsBox->groupTotal = 0;
+}
+
+void Pref_Ctrn::GameCnv_MouseUp(int index)
+{
+    startGame(index);
+}
+
+void Pref_Ctrn::setOptions()
+{
+    PrefsModule::prSoundOn = soundChkBox->value();
+    PrefsModule::prAskInsurance = BJInsurBox->value();
+    PrefsModule::prShowStats = BJShowStatsBox->value();
+    // A failed write has told the user; the values stay in effect for this run.
+    PrefsModule::writePrefs();
+}
+
+void Pref_Ctrn::startGame(int game)
+{
+    setOptions();
+    emit gameBtnClicked(game);
+}
