@@ -7,8 +7,18 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "cards/FileTypes1.h"
+#include "cards/Globals.h"
 #include "cards/Notifier.h"
+#include "cards/Pictures.h"
+#include "cards/PrefsModule.h"
+#include "cards/QtSound.h"
+#include "shell/DBManager.h"
 #include "shell/MenuBar1.h"
+#include "shell/dialogs/vlmMsgBox.h"
+#include "shell/splashScrn.h"
+
+#include <QElapsedTimer>
 
 namespace {
 
@@ -92,7 +102,26 @@ QStringList App::openStepsDone()
 bool App::Event_Open()
 {
     stepsDone.clear();
-    return false;
+    cardPics::initCardPics();
+    stepsDone << QStringLiteral("initCardPics");
+    Globals::initPicts();
+    stepsDone << QStringLiteral("initPicts");
+    Globals::initTxts();
+    stepsDone << QStringLiteral("initTxts");
+    delete Globals::r;
+    Globals::r = new QRandomGenerator(QRandomGenerator::securelySeeded());
+    stepsDone << QStringLiteral("random");
+    PrefsModule::readPrefs();
+    stepsDone << QStringLiteral("readPrefs");
+    const bool dbOpen = DBManager::check4Database();
+    stepsDone << QStringLiteral("check4Database");
+    if (!dbOpen) {
+        // Comes after any box the database itself showed; nothing waits for it.
+        theStartupBox = vlmMsgBox::showBox(false, QStringLiteral("Unable to open or create a database."),
+                                           QStringLiteral("Player data will not be saved."));
+        stepsDone << QStringLiteral("databaseWarning");
+    }
+    return dbOpen;
 }
 
 void App::installMessageHandler()
@@ -155,11 +184,23 @@ void App::keepStartupBoxAbove(QWidget *window)
 int App::run(int argc, char *argv[])
 {
     App app(argc, argv);
+    QtSound::install();
     installMessageHandler();
     installLastWindowQuit();
+    FileTypes1::initialize();
     MenuBar1::instance();
+    QPointer<splashScrn> splash = splashScrn::instance();
+
+    // Everything is loaded before the splash window's time starts to run, so the
+    // casino window never opens on a half-loaded program (a message box during
+    // loading runs the event loop).
     Event_Open();
+    if (splash)
+        splash->armCloseTimer();
+
     const int status = app.exec();
     MenuBar1::release();
+    delete Globals::r;
+    Globals::r = nullptr;
     return status;
 }

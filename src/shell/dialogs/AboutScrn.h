@@ -1,6 +1,9 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+
+class QUrl;
 
 class QLabel;
 class newCnvBtn;
@@ -18,11 +21,15 @@ public:
 
     // The address the link shows and opens.
     static QString websiteUrl();
-    // Test hook: receives the address instead of the desktop's browser.
-    static void setUrlOpener(void (*opener)(const QString &url));
+    // Test hook: receives the address instead of the desktop's browser
+    // (an empty one restores the browser).
+    static void setUrlOpener(std::function<void(const QUrl &url)> opener);
 
     QLabel *buildLabel() const { return StaticText1; }
     QLabel *urlLabel() const { return URLText; }
+    QLabel *makerLabel() const { return StaticText2; }
+    QWidget *headingCanvas() const { return Canvas1; }
+    QWidget *iconCanvas() const { return Canvas2; }
     newCnvBtn *closeButton() const { return closeBtn; }
 
 protected:
@@ -36,7 +43,12 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
+public:
+    // Drawing of the two canvases, public so that they can be drawn into a test picture.
     void Canvas1_Paint(QPainter &g);
+    void Canvas2_Paint(QPainter &g);
+
+private:
     void StaticText1_Open();
     void closeBtn_Open();
     void closeBtn_MouseUp();
@@ -44,7 +56,6 @@ private:
     void URLText_MouseExit();
     bool URLText_MouseDown();
     void URLText_MouseUp();
-    void Canvas2_Paint(QPainter &g);
     bool Event_KeyDown(const QString &key);
 
     QWidget *Canvas1 = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
 #include "shell/MenuBar1.h"
 
@@ -22,6 +23,7 @@ public:
 
     QStringList menuItemNames() const override;
     bool menuItemAction(const QString &itemName) override;
+    void enableMenuItems() override;
 
     indexCtnr *indexContainer() const { return myIndexCtnr; }
     QTextBrowser *viewer() const { return myHTML; }
@@ -31,14 +33,17 @@ public:
     // The help page the viewer shows ("" while empty).
     QString currentPage() const { return currentPage_; }
 
-    // Test hook: receives the https addresses a page link would open in the browser.
-    static void setUrlOpener(void (*opener)(const QUrl &url));
+    // Test hook: receives the https addresses a page link would open in the
+    // browser (an empty one restores the browser).
+    static void setUrlOpener(std::function<void(const QUrl &url)> opener);
+    // The area below the menu bar that holds the controls (800 by 580 as laid out).
+    QWidget *page() const { return page_; }
 
     void setVisibles();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Layout();
@@ -51,7 +56,10 @@ private:
     bool Event_KeyDown(const QString &key);
     void getHelpText(const QString &fileName);
     void viewerLinkClicked(const QUrl &url);
+    void placeViewer(int left, int width);
+    void followLocks();
 
+    QWidget *page_ = nullptr;
     indexCtnr *myIndexCtnr = nullptr;
     QTextBrowser *myHTML = nullptr;
     newCnvBtn *hideBtn = nullptr;

@@ -1,0 +1,280 @@
+#include "shell/dialogs/AboutScrn.h"
+
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+
+#include "cards/Globals.h"
+#include "cards/Pictures.h"
+#include "shell/App.h"
+#include "shell/controls/newCnvBtn.h"
+
+namespace {
+
+std::function<void(const QUrl &)> urlOpener;
+
+// A canvas whose drawing is done by its owner.
+class PaintCanvas : public QWidget
+{
+public:
+    PaintCanvas(QWidget *parent, std::function<void(QPainter &)> paint)
+        : QWidget(parent), paint_(std::move(paint))
+    {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        paint_(p);
+    }
+
+private:
+    std::function<void(QPainter &)> paint_;
+};
+
+QFont systemFont(int pixelSize)
+{
+    QFont f = QGuiApplication::font();
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+// The key as the program's key handlers see it: Return is character 13 and the
+// keypad's Enter character 3.
+QString keyText(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return)
+        return QString(QChar(13));
+    if (event->key() == Qt::Key_Enter)
+        return QString(QChar(3));
+    return event->text();
+}
+
+} // namespace
+
+QPointer<AboutScrn> AboutScrn::open_;
+
+AboutScrn *AboutScrn::instance()
+{
+    if (open_) {
+        open_->show();
+        open_->raise();
+        open_->activateWindow();
+        return open_;
+    }
+    open_ = new AboutScrn;
+    return open_;
+}
+
+AboutScrn *AboutScrn::current()
+{
+    return open_;
+}
+
+QString AboutScrn::websiteUrl()
+{
+    return QStringLiteral(QUORVEL_WEBSITE_URL);
+}
+
+void AboutScrn::setUrlOpener(std::function<void(const QUrl &)> opener)
+{
+    urlOpener = std::move(opener);
+}
+
+AboutScrn::AboutScrn() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+    StaticText1_Open();
+    show();
+    raise();
+    activateWindow();
+}
+
+AboutScrn::~AboutScrn() = default;
+
+void AboutScrn::Layout()
+{
+    setObjectName(QStringLiteral("AboutScrn"));
+    setWindowTitle(QStringLiteral("About Quorvel"));
+    setFixedSize(400, 250);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    // A frameless box still takes the keys for Return and Enter.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void AboutScrn::CreateControls()
+{
+    _CreateControls0();
+}
+
+void AboutScrn::_CreateControls0()
+{
+    Canvas1 = new PaintCanvas(this, [this](QPainter &g) { Canvas1_Paint(g); });
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(90, 20, 220, 47);
+
+    StaticText1 = new QLabel(this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(292, 220, 100, 16);
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setFont(systemFont(9));
+    StaticText1->setStyleSheet(QStringLiteral("color: #000000;"));
+    StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    closeBtn = new newCnvBtn(this);
+    closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    closeBtn->setGeometry(140, 200, 120, 29);
+    closeBtn->setFocusPolicy(Qt::NoFocus);
+    connect(closeBtn, &newCnvBtn::Open, this, &AboutScrn::closeBtn_Open);
+    connect(closeBtn, &newCnvBtn::MouseUp, this, &AboutScrn::closeBtn_MouseUp);
+
+    StaticText2 = new QLabel(this);
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText2->setGeometry(120, 73, 160, 20);
+    StaticText2->setTextFormat(Qt::PlainText);
+    StaticText2->setFont(systemFont(14));
+    StaticText2->setStyleSheet(QStringLiteral("color: #000000;"));
+    StaticText2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    StaticText2->setText(QStringLiteral("Velmora Software"));
+
+    URLText = new QLabel(this);
+    URLText->setObjectName(QStringLiteral("URLText"));
+    URLText->setGeometry(90, 95, 220, 20);
+    URLText->setTextFormat(Qt::PlainText);
+    URLText->setFont(systemFont(12));
+    URLText->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    URLText->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    URLText->setText(websiteUrl());
+    URLText->setMouseTracking(true);
+    URLText->installEventFilter(this);
+
+    Canvas2 = new PaintCanvas(this, [this](QPainter &g) { Canvas2_Paint(g); });
+    Canvas2->setObjectName(QStringLiteral("Canvas2"));
+    Canvas2->setGeometry(20, 20, 48, 48);
+}
+
+void AboutScrn::Canvas1_Paint(QPainter &g)
+{
+    QFont f = g.font();
+    f.setBold(true);
+    f.setPixelSize(24);
+    g.setFont(f);
+    const QString heading = QStringLiteral("QUORVEL");
+    const int w = QFontMetrics(f).horizontalAdvance(heading);
+    const int x = (Canvas1->width() - w) / 2;
+    g.setPen(QColor(0x00, 0x00, 0x00));
+    g.drawText(x, 42, heading);
+    g.setPen(QColor(0x9D, 0xAE, 0xCE));
+    g.drawText(x - 1, 40, heading);
+}
+
+void AboutScrn::Canvas2_Paint(QPainter &g)
+{
+    // With the icon missing the corner stays empty.
+    QPixmap *icon = Res::ZQIcon4();
+    if (!icon || icon->isNull())
+        return;
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawPixmap(QRect(0, 0, Canvas2->width(), Canvas2->height()), *icon, icon->rect());
+}
+
+void AboutScrn::StaticText1_Open()
+{
+    StaticText1->setText(QStringLiteral("Build: ") + App::buildNumber());
+}
+
+void AboutScrn::closeBtn_Open()
+{
+    closeBtn->setCaption(QStringLiteral("Close"), true);
+    closeBtn->update();
+}
+
+void AboutScrn::closeBtn_MouseUp()
+{
+    closeBtn->hndlMouseUp();
+    close();
+}
+
+void AboutScrn::URLText_MouseEnter()
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void AboutScrn::URLText_MouseExit()
+{
+    setCursor(Qt::ArrowCursor);
+}
+
+bool AboutScrn::URLText_MouseDown()
+{
+    urlPressed_ = true;
+    return true;
+}
+
+void AboutScrn::URLText_MouseUp()
+{
+    // Only the fixed https address of the build is ever opened.
+    const QUrl url(URLText->text(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https"))
+        return;
+    if (urlOpener)
+        urlOpener(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+bool AboutScrn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == URLText) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            URLText_MouseEnter();
+            break;
+        case QEvent::Leave:
+            URLText_MouseExit();
+            break;
+        case QEvent::MouseButtonPress:
+            if (URLText_MouseDown())
+                return true;
+            break;
+        case QEvent::MouseButtonRelease:
+            // The release comes to the label that took the press, wherever it is.
+            if (urlPressed_) {
+                urlPressed_ = false;
+                URLText_MouseUp();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool AboutScrn::Event_KeyDown(const QString &key)
+{
+    if (Globals::gIsEnterKey(key))
+        close();
+    return false;
+}
+
+void AboutScrn::keyPressEvent(QKeyEvent *event)
+{
+    Event_KeyDown(keyText(event));
+    // No key counts as handled by the box.
+    event->ignore();
+}
