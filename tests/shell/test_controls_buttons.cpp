@@ -1,0 +1,200 @@
+#include "test_controls_fixture.h"
+
+#include "shell/controls/newCnvBtn.h"
+#include "shell/controls/redCnvBtn.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr QRgb kFace = 0x204060;
+constexpr QRgb kFaceEdge = 0xC00000; // the face's right and bottom 5-pixel strips
+constexpr QRgb kCream = 0xFFF6E6;
+constexpr QRgb kRed = 0xFF4754;
+
+// A face whose last 5 columns and rows differ, to see which part is drawn.
+QPixmap stripedFace()
+{
+    QImage image = solid(130, 40, QColor::fromRgb(kFace));
+    QPainter p(&image);
+    p.fillRect(125, 0, 5, 40, QColor::fromRgb(kFaceEdge));
+    p.fillRect(0, 35, 130, 5, QColor::fromRgb(kFaceEdge));
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+class ButtonTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        actionFace = stripedFace();
+        cancelFace = QPixmap::fromImage(solid(130, 40, QColor::fromRgb(0x406020)));
+        Globals::gActionBtn = &actionFace;
+        Globals::gCancelBtn = &cancelFace;
+        parent.reset(whiteParent(400, 300));
+    }
+    void TearDown() override
+    {
+        parent.reset();
+        Globals::gActionBtn = nullptr;
+        Globals::gCancelBtn = nullptr;
+    }
+
+    // A 120 by 29 button at (10, 20) whose owner springs it back and counts its actions.
+    template <class Button>
+    Button *addButton(const QString &caption, bool isAction)
+    {
+        auto *button = new Button(parent.get());
+        button->setGeometry(10, 20, 120, 29);
+        QObject::connect(button, &newCnvBtn::Open, button,
+                         [button, caption, isAction] { button->setCaption(caption, isAction); });
+        QObject::connect(button, &newCnvBtn::MouseUp, button, [this, button] {
+            button->hndlMouseUp();
+            ++actions;
+        });
+        parent->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(parent.get()));
+        return button;
+    }
+
+    QPixmap actionFace;
+    QPixmap cancelFace;
+    std::unique_ptr<QWidget> parent;
+    int actions = 0;
+};
+
+TEST(ButtonSizing, CaptionSizeByWidth)
+{
+    const struct { int width; int size; } rows[] = {
+        {0, 12}, {100, 12}, {101, 14}, {120, 14}, {160, 14}, {161, 18}, {400, 18},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(newCnvBtn::getSize(row.width), row.size) << "width " << row.width;
+}
+
+TEST(ButtonSizing, CaptionBaselineByHeight)
+{
+    const struct { int height; int ascent; int baseline; } rows[] = {
+        {29, 11, 16}, // 29 - 9 - 2 - 2
+        {25, 11, 15}, // 25 - 7 - 2 - 1: the smaller lift up to 25
+        {26, 11, 15}, // 26 - 7 - 2 - 2
+        {24, 13, 16}, // 24 - 5 - 2 - 1
+        {10, 13, 9},  // ascent above the height: (10 - 13) / 2 truncates to -1, not -2
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(newCnvBtn::getHgt(row.height, row.ascent), row.baseline)
+            << "height " << row.height << " ascent " << row.ascent;
+}
+
+TEST_F(ButtonTest, PressMovesTheButtonAndDrawsTheSmallerFace)
+{
+    auto *button = addButton<newCnvBtn>(QString(), true);
+
+    QImage released = parent->grab().toImage();
+    EXPECT_EQ(rgbAt(released, 10 + 60, 20 + 10), kFace);
+    EXPECT_EQ(rgbAt(released, 10 + 119, 20 + 10), kFaceEdge) << "the whole face is stretched";
+    EXPECT_EQ(rgbAt(released, 10 + 60, 20 + 28), kFaceEdge);
+
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(60, 14));
+    EXPECT_EQ(button->pos(), QPoint(14, 24));
+    EXPECT_TRUE(button->isDepr());
+    EXPECT_EQ(actions, 0) << "a press alone does not act";
+
+    const QImage pressed = parent->grab().toImage();
+    // The face minus its right and bottom strips fills 115 by 24 pixels.
+    EXPECT_TRUE(allPixels(pressed, QRect(14, 24, 115, 24), kFace));
+    EXPECT_TRUE(allPixels(pressed, QRect(14 + 115, 24, 5, 29), 0xFFFFFF));
+    EXPECT_TRUE(allPixels(pressed, QRect(14, 24 + 24, 120, 5), 0xFFFFFF));
+    EXPECT_TRUE(allPixels(pressed, QRect(10, 20, 120, 4), 0xFFFFFF)) << "old place uncovered";
+    EXPECT_FALSE(anyPixel(pressed, pressed.rect(), kFaceEdge));
+
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(60, 14));
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(button->pos(), QPoint(10, 20));
+    EXPECT_FALSE(button->isDepr());
+    released = parent->grab().toImage();
+    EXPECT_EQ(rgbAt(released, 10 + 119, 20 + 10), kFaceEdge);
+    EXPECT_TRUE(allPixels(released, QRect(130, 20, 10, 33), 0xFFFFFF));
+}
+
+TEST_F(ButtonTest, ReleaseOutsideTheButtonStillActs)
+{
+    auto *button = addButton<newCnvBtn>(QStringLiteral("Deal"), true);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(60, 14));
+    // Far outside the button, still inside its window.
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(250, 200));
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(button->pos(), QPoint(10, 20));
+
+    // A second press and release acts again, from the same place.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(actions, 2);
+    EXPECT_EQ(button->pos(), QPoint(10, 20));
+}
+
+TEST_F(ButtonTest, OnlyTheLeftButtonPresses)
+{
+    auto *button = addButton<newCnvBtn>(QStringLiteral("Stand"), false);
+    QTest::mousePress(button, Qt::RightButton, {}, QPoint(60, 14));
+    QTest::mouseRelease(button, Qt::RightButton, {}, QPoint(60, 14));
+    EXPECT_EQ(button->pos(), QPoint(10, 20));
+    EXPECT_FALSE(button->isDepr());
+    EXPECT_EQ(actions, 0);
+}
+
+TEST_F(ButtonTest, OpenGivesCaptionAndFaceOnce)
+{
+    int opens = 0;
+    auto *button = new newCnvBtn(parent.get());
+    button->setGeometry(10, 20, 120, 29);
+    QObject::connect(button, &newCnvBtn::Open, button, [&] {
+        ++opens;
+        button->setCaption(QStringLiteral("Stand"), false);
+    });
+    parent->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(parent.get()));
+    button->hide();
+    button->show();
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(button->myCaption(), QStringLiteral("Stand"));
+    EXPECT_FALSE(button->isActBtn());
+    EXPECT_EQ(rgbAt(parent->grab().toImage(), 10 + 119, 20 + 10), 0x406020u) << "cancel face";
+}
+
+// The caption's upper copy is the class's colour over a black shadow.
+TEST_F(ButtonTest, CaptionColoursByClass)
+{
+    const struct { bool red; QRgb colour; QRgb other; } rows[] = {
+        {false, kCream, kRed},
+        {true, kRed, kCream},
+    };
+    for (const auto &row : rows) {
+        parent.reset(whiteParent(400, 300));
+        newCnvBtn *button = row.red ? addButton<redCnvBtn>(QStringLiteral("HHHH"), true)
+                                    : addButton<newCnvBtn>(QStringLiteral("HHHH"), true);
+        button->resize(200, 40); // an 18-pixel caption, with solid strokes
+        const QImage image = button->grab().toImage();
+        EXPECT_TRUE(anyPixel(image, image.rect(), row.colour)) << "red " << row.red;
+        EXPECT_TRUE(anyPixel(image, image.rect(), 0x000000)) << "red " << row.red;
+        EXPECT_FALSE(anyPixel(image, image.rect(), row.other)) << "red " << row.red;
+    }
+}
+
+TEST_F(ButtonTest, MissingFacesStillDrawTheCaption)
+{
+    Globals::gActionBtn = nullptr;
+    Globals::gCancelBtn = nullptr;
+    auto *button = addButton<newCnvBtn>(QStringLiteral("HHHH"), true);
+    button->resize(200, 40);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(60, 14));
+    const QImage image = button->grab().toImage();
+    EXPECT_TRUE(anyPixel(image, image.rect(), kCream));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(60, 14));
+    EXPECT_EQ(actions, 1);
+}
+
+} // namespace
