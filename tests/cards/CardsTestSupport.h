@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -40,6 +41,8 @@ public:
     {
         ++plays;
         playing = true;
+        if (onPlay)
+            onPlay();
         if (stopAfterMs == 0) {
             end();
         } else if (stopAfterMs > 0) {
@@ -60,6 +63,7 @@ public:
     int stopAfterMs;
     int plays = 0;
     bool playing = false;
+    std::function<void()> onPlay;
 };
 
 // Gives the process a resources folder holding the named files, and a sound
