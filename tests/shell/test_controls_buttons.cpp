@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -134,6 +135,31 @@ TEST_F(ButtonTest, ReleaseOutsideTheButtonStillActs)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(actions, 2);
     EXPECT_EQ(button->pos(), QPoint(10, 20));
+}
+
+// A button hidden or disabled while held never gets its release; it must not
+// stay pushed in, nor go dead.
+TEST_F(ButtonTest, PressLostWhileHeldSpringsBack)
+{
+    const struct { const char *how; std::function<void(QWidget *)> lose, restore; } rows[] = {
+        {"hidden", [](QWidget *b) { b->hide(); }, [](QWidget *b) { b->show(); }},
+        {"disabled", [](QWidget *b) { b->setEnabled(false); }, [](QWidget *b) { b->setEnabled(true); }},
+    };
+    for (const auto &row : rows) {
+        actions = 0;
+        parent.reset(whiteParent(400, 300));
+        auto *button = addButton<newCnvBtn>(QStringLiteral("Deal"), true);
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(60, 14));
+        row.lose(button);
+        row.restore(button);
+        EXPECT_EQ(button->pos(), QPoint(10, 20)) << row.how;
+        EXPECT_FALSE(button->isDepr()) << row.how;
+        EXPECT_EQ(actions, 0) << row.how;
+
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(60, 14));
+        EXPECT_EQ(actions, 1) << row.how;
+        EXPECT_EQ(button->pos(), QPoint(10, 20)) << row.how;
+    }
 }
 
 TEST_F(ButtonTest, OnlyTheLeftButtonPresses)

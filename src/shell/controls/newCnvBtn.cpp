@@ -55,15 +55,17 @@ QColor newCnvBtn::setMyColor() const
 
 void newCnvBtn::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || mTracking) {
+    if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;
     }
+    event->accept();
+    if (mTracking)
+        return; // already down: a lost release must not push it further
     mTracking = true;
     move(x() + kPressShift, y() + kPressShift);
     mIsDepr = true;
     update();
-    event->accept();
 }
 
 void newCnvBtn::mouseReleaseEvent(QMouseEvent *event)
@@ -77,6 +79,29 @@ void newCnvBtn::mouseReleaseEvent(QMouseEvent *event)
     // Where the release happens does not matter: it always acts.
     const QPoint at = event->position().toPoint();
     emit MouseUp(at.x(), at.y());
+}
+
+void newCnvBtn::cancelPress()
+{
+    // A button hidden or disabled while held never gets its release, so its
+    // owner never springs it back: undo the press here instead.
+    if (!mTracking)
+        return;
+    mTracking = false;
+    hndlMouseUp();
+}
+
+void newCnvBtn::hideEvent(QHideEvent *event)
+{
+    cancelPress();
+    QWidget::hideEvent(event);
+}
+
+void newCnvBtn::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        cancelPress();
+    QWidget::changeEvent(event);
 }
 
 void newCnvBtn::enterEvent(QEnterEvent *)

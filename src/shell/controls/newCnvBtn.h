@@ -47,8 +47,12 @@ protected:
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void cancelPress();
+
     bool mIsDepr = false;
     QString mMycaption;
     bool mIsActBtn = false;

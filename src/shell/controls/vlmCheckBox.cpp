@@ -67,7 +67,7 @@ void vlmCheckBox::paintEvent(QPaintEvent *)
 void vlmCheckBox::mousePressEvent(QMouseEvent *event)
 {
     // A checked member of a group refuses the click: nothing follows.
-    if (event->button() != Qt::LeftButton || mTracking || (groupTotal > 0 && mvalue)) {
+    if (event->button() != Qt::LeftButton || (groupTotal > 0 && mvalue)) {
         event->ignore();
         return;
     }
@@ -94,6 +94,13 @@ void vlmCheckBox::mouseReleaseEvent(QMouseEvent *event)
         member->update();
     }
     emit MouseUp();
+}
+
+void vlmCheckBox::hideEvent(QHideEvent *event)
+{
+    // A release that can no longer come must not leave a click half done.
+    mTracking = false;
+    QWidget::hideEvent(event);
 }
 
 void vlmCheckBox::enterEvent(QEnterEvent *)
