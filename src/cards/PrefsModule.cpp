@@ -4,6 +4,7 @@
 #include "cards/Notifier.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -154,9 +155,13 @@ bool writePrefs()
         showWriteFailure();
         return false;
     }
-    // Written beside the old file and renamed over it: a failed write keeps
-    // the previous file whole, and a symbolic link is replaced, not followed.
-    QSaveFile file(prefsPath());
+    // Written beside the old file and renamed over it, so a failed write keeps
+    // the previous file whole. The save file would follow a symbolic link and
+    // write to its target; the link is removed instead, and a file takes its place.
+    const QString path = prefsPath();
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         showWriteFailure();
         return false;

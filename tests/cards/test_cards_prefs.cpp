@@ -1,0 +1,359 @@
+// The preferences record and its file, and the program's file types.
+
+#include "CardsTestSupport.h"
+#include "cards/FileTypes1.h"
+#include "support/TestEnv.h"
+
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kDefaultSeats = QStringLiteral("0^Player #1\t1^Player #2\t1^Player #3\t1^Player #4");
+
+QByteArray goldenFile()
+{
+    return QByteArray::fromHex("0101 00 002f") + kDefaultSeats.toUtf8() + QByteArray::fromHex("0009 00");
+}
+
+class Prefs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::freshHome();
+        using namespace PrefsModule;
+        // The values before the start-up reads the file.
+        prSoundOn = prAskInsurance = prShowStats = prUsePairsScoring = false;
+        prPlayerNames.clear();
+        prGolfGameLen = 0;
+        prGolfGameSpeed = 0;
+    }
+
+    static QString folder() { return AppPaths::dataDir(); }
+    static QString path() { return folder() + QStringLiteral("/zq09.prefs"); }
+
+    static unsigned modeOf(const QString &file)
+    {
+        struct stat info {};
+        if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+            return 0;
+        return info.st_mode & 07777;
+    }
+
+    static QByteArray fileBytes()
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void writeFile(const QByteArray &bytes)
+    {
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    static void expectDefaults()
+    {
+        using namespace PrefsModule;
+        EXPECT_TRUE(prSoundOn);
+        EXPECT_TRUE(prAskInsurance);
+        EXPECT_FALSE(prShowStats);
+        EXPECT_EQ(prPlayerNames, kDefaultSeats);
+        EXPECT_EQ(prGolfGameLen, 9);
+        EXPECT_FALSE(prUsePairsScoring);
+    }
+
+    MessageRecorder recorder;
+};
+
+TEST_F(Prefs, FirstRunWritesTheDefaultsAsFiftyFiveBytes)
+{
+    ASSERT_FALSE(QFileInfo::exists(folder()));
+    PrefsModule::readPrefs();
+    expectDefaults();
+    EXPECT_EQ(fileBytes(), goldenFile());
+    EXPECT_EQ(goldenFile().size(), 55);
+    EXPECT_EQ(modeOf(folder()), 0700);
+    EXPECT_EQ(modeOf(path()), 0600);
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+TEST_F(Prefs, StoredValuesComeBackOnTheNextRun)
+{
+    using namespace PrefsModule;
+    struct Case {
+        const char *label;
+        bool sound, insurance, stats;
+        QString names;
+        qint32 length;
+        bool pairs;
+    };
+    const Case cases[] = {
+        {"sound off", false, true, false, kDefaultSeats, 9, false},
+        {"all switches on, length 18 with partners", true, true, true, kDefaultSeats, 18, true},
+        {"non-ASCII seat name", true, false, true,
+         QStringLiteral("0^Zo\u00eb\t1^Ren\u00e9e\t0^\u00c5sa\t1^Player #4"), 4, true},
+        {"empty names", false, false, false, QStringLiteral("0^\t1^\t1^\t1^"), 9, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        prSoundOn = c.sound;
+        prAskInsurance = c.insurance;
+        prShowStats = c.stats;
+        prPlayerNames = c.names;
+        prGolfGameLen = c.length;
+        prUsePairsScoring = c.pairs;
+        prGolfGameSpeed = 3;
+        ASSERT_TRUE(writePrefs());
+
+        const QByteArray utf8 = c.names.toUtf8();
+        const QByteArray bytes = fileBytes();
+        ASSERT_EQ(bytes.size(), 8 + utf8.size());
+        EXPECT_EQ(qFromBigEndian<qint16>(bytes.constData() + 3), utf8.size());
+
+        // The next run: start values, then the file.
+        prSoundOn = !c.sound;
+        prAskInsurance = !c.insurance;
+        prShowStats = !c.stats;
+        prPlayerNames.clear();
+        prGolfGameLen = 0;
+        prUsePairsScoring = !c.pairs;
+        prGolfGameSpeed = 0;
+        readPrefs();
+        EXPECT_EQ(prSoundOn, c.sound);
+        EXPECT_EQ(prAskInsurance, c.insurance);
+        EXPECT_EQ(prShowStats, c.stats);
+        EXPECT_EQ(prPlayerNames, c.names);
+        EXPECT_EQ(prGolfGameLen, c.length);
+        EXPECT_EQ(prUsePairsScoring, c.pairs);
+        EXPECT_EQ(prGolfGameSpeed, 0) << "the speed is never stored";
+        EXPECT_EQ(fileBytes(), bytes) << "a sound file is not rewritten";
+    }
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+TEST_F(Prefs, AnyNonZeroBooleanByteReadsTrue)
+{
+    writeFile(QByteArray::fromHex("02ff80 002f") + kDefaultSeats.toUtf8() + QByteArray::fromHex("0012 7f"));
+    PrefsModule::readPrefs();
+    EXPECT_TRUE(PrefsModule::prSoundOn);
+    EXPECT_TRUE(PrefsModule::prAskInsurance);
+    EXPECT_TRUE(PrefsModule::prShowStats);
+    EXPECT_EQ(PrefsModule::prGolfGameLen, 18);
+    EXPECT_TRUE(PrefsModule::prUsePairsScoring);
+}
+
+TEST_F(Prefs, ADamagedFileGivesTheDefaultsWrittenBack)
+{
+    const QByteArray seats = kDefaultSeats.toUtf8();
+    const QByteArray head = QByteArray::fromHex("000000");
+    struct Case {
+        const char *label;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray()},
+        {"Booleans only", head},
+        {"half a length", head + QByteArray::fromHex("00")},
+        {"negative length", head + QByteArray::fromHex("8000") + seats + QByteArray::fromHex("000900")},
+        {"length one past the end", head + QByteArray::fromHex("0033") + seats + QByteArray::fromHex("000900")},
+        {"length far past the end", head + QByteArray::fromHex("7fff") + seats},
+        {"no game length", head + QByteArray::fromHex("002f") + seats},
+        {"no scoring byte", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("0009")},
+        {"three seats", head + QByteArray::fromHex("0022") + seats.left(34) + QByteArray::fromHex("000900")},
+        {"five seats", head + QByteArray::fromHex("0034") + seats + "\t1^X" + QByteArray::fromHex("000900")},
+        {"game length 5", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("000500")},
+        {"game length 0", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("000000")},
+        {"game length -9", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("fff700")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        writeFile(c.bytes);
+        PrefsModule::prShowStats = false;
+        PrefsModule::prPlayerNames = QStringLiteral("stale");
+        PrefsModule::readPrefs();
+        expectDefaults();
+        EXPECT_EQ(fileBytes(), goldenFile());
+    }
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+TEST_F(Prefs, WritingAgainReplacesTheWholeFile)
+{
+    using namespace PrefsModule;
+    readPrefs();
+    prPlayerNames = QStringLiteral("0^A much longer first name\t1^B\t1^C\t1^D");
+    ASSERT_TRUE(writePrefs());
+    prPlayerNames = QStringLiteral("0^A\t1^B\t1^C\t1^D");
+    ASSERT_TRUE(writePrefs());
+    EXPECT_EQ(fileBytes().size(), 8 + prPlayerNames.toUtf8().size());
+}
+
+TEST_F(Prefs, ASymbolicLinkIsReplacedNotWrittenThrough)
+{
+    PrefsModule::readPrefs();
+    const QString target = TestEnv::homeDir() + QStringLiteral("/elsewhere");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("untouched");
+    }
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QFile::link(target, path()));
+    ASSERT_TRUE(PrefsModule::writePrefs());
+    EXPECT_FALSE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(fileBytes(), goldenFile());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("untouched"));
+}
+
+TEST_F(Prefs, ASeatListTooLongForItsLengthFieldIsNotWritten)
+{
+    using namespace PrefsModule;
+    readPrefs();
+    const QByteArray before = fileBytes();
+    const QString longNames = QStringLiteral("0^") + QString(32760, QLatin1Char('x'))
+        + QStringLiteral("\t1^B\t1^C\t1^D");
+    ASSERT_GT(longNames.toUtf8().size(), 32767);
+    prPlayerNames = longNames;
+    EXPECT_FALSE(writePrefs());
+    EXPECT_EQ(recorder.messages,
+              QStringList{QStringLiteral("Unable to write the Preferences to file. Settings will not be saved.")});
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(prPlayerNames, longNames) << "the values stay in memory";
+
+    // Exactly at the limit it still fits.
+    prPlayerNames = QStringLiteral("0^") + QString(32767 - 14, QLatin1Char('y')) + QStringLiteral("\t1^B\t1^C\t1^D");
+    ASSERT_EQ(prPlayerNames.toUtf8().size(), 32767);
+    EXPECT_TRUE(writePrefs());
+    EXPECT_EQ(fileBytes().size(), 8 + 32767);
+}
+
+TEST_F(Prefs, AFolderThatCannotBeMadeFailsWithTheMessage)
+{
+    // A regular file where the folder should be: no user can make the folder.
+    {
+        QFile blocker(folder());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    PrefsModule::readPrefs();
+    expectDefaults();
+    EXPECT_EQ(recorder.messages,
+              QStringList{QStringLiteral("Unable to write the Preferences to file. Settings will not be saved.")});
+    EXPECT_FALSE(PrefsModule::writePrefs());
+    EXPECT_EQ(recorder.messages.size(), 2);
+}
+
+// Makes a folder refuse new files while it lives: by its mode for a normal
+// user, by the file system's immutable flag for root (whom modes do not stop).
+class LockedFolder
+{
+public:
+    explicit LockedFolder(const QString &dir)
+        : m_dir(dir), m_asRoot(geteuid() == 0)
+    {
+        m_locked = m_asRoot ? setImmutable(true)
+                            : QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~LockedFolder()
+    {
+        if (!m_locked)
+            return;
+        if (m_asRoot)
+            setImmutable(false);
+        else
+            QFile::setPermissions(m_dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    bool setImmutable(bool on)
+    {
+        const int fd = ::open(QFile::encodeName(m_dir).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
+
+    QString m_dir;
+    bool m_asRoot;
+    bool m_locked = false;
+};
+
+TEST_F(Prefs, AFolderThatRefusesTheWriteKeepsTheOldFileWhole)
+{
+    using namespace PrefsModule;
+    readPrefs();
+    const QByteArray before = fileBytes();
+    prSoundOn = false;
+    prGolfGameLen = 18;
+    bool written = true;
+    {
+        LockedFolder lock(folder());
+        if (!lock.locked())
+            GTEST_SKIP() << "running as root on a file system without the immutable flag: "
+                            "nothing here can make the folder refuse a write";
+        written = writePrefs();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(recorder.messages,
+              QStringList{QStringLiteral("Unable to write the Preferences to file. Settings will not be saved.")});
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(prSoundOn) << "the values stay in memory";
+    EXPECT_EQ(prGolfGameLen, 18);
+
+    // The next write, with the folder writable again, stores them.
+    EXPECT_TRUE(writePrefs());
+    readPrefs();
+    EXPECT_FALSE(prSoundOn);
+    EXPECT_EQ(prGolfGameLen, 18);
+}
+
+TEST_F(Prefs, InitPrefsLeavesTheStatisticsSwitchAndTheSpeed)
+{
+    using namespace PrefsModule;
+    prShowStats = true;
+    prGolfGameSpeed = 7;
+    initPrefs();
+    EXPECT_TRUE(prShowStats);
+    EXPECT_EQ(prGolfGameSpeed, 7);
+    EXPECT_EQ(prPlayerNames, kDefaultSeats);
+    EXPECT_EQ(prGolfGameLen, 9);
+}
+
+TEST(FileTypes, TheTwoTypesAreKnownByNameAfterInitialising)
+{
+    EXPECT_EQ(FileTypes1::registered(QStringLiteral("pref")), nullptr);
+    FileTypes1::initialize();
+    const FileType *pref = FileTypes1::registered(QStringLiteral("pref"));
+    const FileType *database = FileTypes1::registered(QStringLiteral("database"));
+    ASSERT_TRUE(pref && database);
+    EXPECT_EQ(pref, &FileTypes1::pPref);
+    EXPECT_EQ(database, &FileTypes1::pDatabase);
+    EXPECT_EQ(pref->extension, QStringLiteral(".txt"));
+    EXPECT_EQ(pref->macType, QStringLiteral("????"));
+    EXPECT_EQ(pref->macCreator, QStringLiteral("zqRB"));
+    EXPECT_EQ(database->extension, QStringLiteral(".rbd"));
+    EXPECT_EQ(database->macType, QStringLiteral("zqDB"));
+    EXPECT_EQ(database->macCreator, QStringLiteral("zqRB"));
+    EXPECT_EQ(FileTypes1::registered(QStringLiteral("other")), nullptr);
+}
+
+} // namespace
