@@ -33,15 +33,15 @@ sqlite3 *theData = nullptr;
 int lastErrorCode = SQLITE_OK;
 QString lastErrorMessage;
 
-void recordEngineError()
+// rc is the failing call's result: the code shown is that one, and the engine's
+// message only when it belongs to that code.
+void recordEngineError(int rc)
 {
-    if (theData) {
-        lastErrorCode = sqlite3_errcode(theData) & 0xff;
+    lastErrorCode = rc & 0xff;
+    if (theData && (sqlite3_errcode(theData) & 0xff) == lastErrorCode)
         lastErrorMessage = QString::fromUtf8(sqlite3_errmsg(theData));
-    } else {
-        lastErrorCode = SQLITE_NOMEM;
-        lastErrorMessage = QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM));
-    }
+    else
+        lastErrorMessage = QString::fromUtf8(sqlite3_errstr(lastErrorCode));
 }
 
 // An insert while not connected: report why the connection failed.
@@ -67,8 +67,9 @@ class Statement
 public:
     explicit Statement(const char *sql)
     {
-        if (sqlite3_prepare_v2(theData, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
-            recordEngineError();
+        const int rc = sqlite3_prepare_v2(theData, sql, -1, &m_stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            recordEngineError(rc);
             sqlite3_finalize(m_stmt);
             m_stmt = nullptr;
         }
@@ -93,7 +94,7 @@ public:
     {
         const int rc = sqlite3_step(m_stmt);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            recordEngineError();
+            recordEngineError(rc);
         return rc;
     }
 
@@ -104,7 +105,7 @@ private:
     {
         if (rc == SQLITE_OK)
             return true;
-        recordEngineError();
+        recordEngineError(rc);
         return false;
     }
 
@@ -113,9 +114,10 @@ private:
 
 bool exec(const char *sql)
 {
-    if (sqlite3_exec(theData, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+    const int rc = sqlite3_exec(theData, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
         return true;
-    recordEngineError();
+    recordEngineError(rc);
     return false;
 }
 
@@ -189,10 +191,12 @@ bool connect(const QString &path)
 {
     const QByteArray nativePath = QFile::encodeName(path);
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     theData = db;
-    if (rc != SQLITE_OK || sqlite3_key(theData, kKey, int(sizeof(kKey) - 1)) != SQLITE_OK) {
-        recordEngineError();
+    if (rc == SQLITE_OK)
+        rc = sqlite3_key(theData, kKey, int(sizeof(kKey) - 1));
+    if (rc != SQLITE_OK) {
+        recordEngineError(rc);
         return false;
     }
 

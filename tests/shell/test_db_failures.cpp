@@ -1,0 +1,395 @@
+// The player database when things go wrong: files the key cannot read, damaged
+// files, folders that cannot be written, locks that make a commit fail and a
+// full disk. Nothing committed may be lost, no failure may pass for a success,
+// and a file that cannot be read must be left exactly as it was.
+
+#include "test_db_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+
+using namespace dbtest;
+using DBManager::playerCash;
+using DBManager::playerLastBet;
+using DBManager::playerNames;
+
+namespace {
+
+const QString kMissingRow =
+    QStringLiteral("Database Error\n\nCould not find the selected record in the database.");
+
+QString creationMessage()
+{
+    return QStringLiteral("Database Error\nThere was an error when creating the database at <")
+        + QFileInfo(dbPath()).absoluteFilePath() + QStringLiteral(">");
+}
+
+// Root passes every permission check. While this lives, the calling thread (the
+// one that touches the files) honours file modes as any other user does.
+class HonourFileModes
+{
+public:
+    HonourFileModes()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_changed = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~HonourFileModes()
+    {
+        if (m_changed)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    HonourFileModes(const HonourFileModes &) = delete;
+    HonourFileModes &operator=(const HonourFileModes &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_changed = false;
+};
+
+// A folder made read-only (r-x) for the guard's lifetime.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path) : m_path(path)
+    {
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~ReadOnlyFolder()
+    {
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    // Whether a file can be made in it after all (a file system that ignores modes).
+    bool stillWritable() const
+    {
+        QFile probe(m_path + QStringLiteral("/probe"));
+        if (!probe.open(QIODevice::WriteOnly))
+            return false;
+        probe.remove();
+        return true;
+    }
+
+private:
+    QString m_path;
+};
+
+// Writes beyond the current end of any file fail, as on a full disk, while
+// this lives. The signal such a write raises is ignored so that it fails
+// with an error instead of ending the process.
+class NoRoomToGrow
+{
+public:
+    NoRoomToGrow()
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit none = m_saved;
+        none.rlim_cur = 0;
+        m_changed = setrlimit(RLIMIT_FSIZE, &none) == 0;
+    }
+    ~NoRoomToGrow()
+    {
+        if (m_changed)
+            setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    NoRoomToGrow(const NoRoomToGrow &) = delete;
+    NoRoomToGrow &operator=(const NoRoomToGrow &) = delete;
+
+    bool active() const { return m_changed; }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+    bool m_changed = false;
+};
+
+class DbFailure : public DbTest
+{
+protected:
+    // A database with Ann (1000, 1) and Bea (200, 1), connected.
+    void storeAnnAndBea()
+    {
+        ASSERT_TRUE(DBManager::check4Database());
+        ASSERT_TRUE(DBManager::insertName(QStringLiteral("Ann"), QStringLiteral("1000")));
+        ASSERT_TRUE(DBManager::insertName(QStringLiteral("Bea"), QStringLiteral("200")));
+        ASSERT_TRUE(messages.isEmpty());
+    }
+
+    void expectAnnAndBeaUnchanged(const char *when)
+    {
+        EXPECT_EQ(playerNames, (QStringList{QStringLiteral("Ann"), QStringLiteral("Bea")})) << when;
+        EXPECT_EQ(playerCash, (QVector<double>{1000.0, 200.0})) << when;
+        EXPECT_EQ(playerLastBet, (QVector<qint32>{1, 1})) << when;
+    }
+
+    // One engine error box for each failed attempt, none of them code 19.
+    void expectEngineBoxes(int count, const char *when)
+    {
+        ASSERT_EQ(messages.size(), count) << when << ": " << messages.join(QStringLiteral(" | ")).toStdString();
+        for (const QString &text : messages) {
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Database Error: "))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("\n\n"))) << text.toStdString();
+        }
+    }
+};
+
+// Files that are there but cannot be read with the key.
+TEST_F(DbFailure, UnreadableFileGivesTheEngineErrorAndIsLeftUntouched)
+{
+    const struct {
+        const char *what;
+        void (*make)(const QString &path);
+    } cases[] = {
+        {"another key",
+         [](const QString &path) {
+             RawDb other(path, "OtherKeyAbc");
+             other.exec(createStatement());
+             other.exec("INSERT INTO PlayerData (PlName, PlCash, PlBet) VALUES ('Ann', '1000', '1')");
+         }},
+        {"no key (a plain file)",
+         [](const QString &path) {
+             RawDb plain(path, nullptr);
+             plain.exec(createStatement());
+         }},
+        {"random bytes",
+         [](const QString &path) {
+             QByteArray noise(8192, '\0');
+             QRandomGenerator generator(20261214);
+             for (char &byte : noise)
+                 byte = char(generator.bounded(256));
+             writeFile(path, noise);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        DBManager::resetForTest();
+        messages.clear();
+        TestEnv::freshHome();
+        ASSERT_TRUE(AppPaths::ensureDataDir());
+        c.make(dbPath());
+        const QByteArray before = fileBytes(dbPath());
+        ASSERT_FALSE(before.isEmpty());
+
+        EXPECT_FALSE(DBManager::check4Database());
+        EXPECT_EQ(messages, QStringList{QStringLiteral(
+                                "Database Error: 26\n\nfile is encrypted or is not a database")});
+        EXPECT_TRUE(playerNames.isEmpty());
+        EXPECT_TRUE(playerCash.isEmpty());
+        EXPECT_TRUE(playerLastBet.isEmpty());
+
+        // Not connected: changes are refused, with a box, and nothing is written.
+        messages.clear();
+        EXPECT_FALSE(DBManager::insertName(QStringLiteral("Bea"), QStringLiteral("5")));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.front().startsWith(QStringLiteral("Database Error: 26\n\n")));
+        messages.clear();
+        DBManager::updatePlayerData(QStringLiteral("Ann"), 5.0, 5);
+        EXPECT_EQ(messages, QStringList{kMissingRow});
+        EXPECT_TRUE(playerNames.isEmpty());
+
+        EXPECT_EQ(fileBytes(dbPath()), before);
+        EXPECT_FALSE(QFileInfo::exists(dbPath() + QStringLiteral("-journal")));
+        EXPECT_EQ(QDir(AppPaths::dataDir()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel_data.rbd")});
+    }
+}
+
+// A box must never carry the key, whatever fails.
+TEST_F(DbFailure, ErrorTextsNeverHoldTheKey)
+{
+    ASSERT_TRUE(AppPaths::ensureDataDir());
+    {
+        RawDb other(dbPath(), "OtherKeyAbc");
+        other.exec(createStatement());
+    }
+    EXPECT_FALSE(DBManager::check4Database());
+    DBManager::insertName(QStringLiteral("Ann"), QStringLiteral("1"));
+    ASSERT_FALSE(messages.isEmpty());
+    for (const QString &text : messages)
+        EXPECT_FALSE(text.contains(QString::fromLatin1(testKey()), Qt::CaseInsensitive));
+}
+
+// A damaged page in the middle of the players: the start fails as a whole
+// (no half list), and the file is not rewritten.
+TEST_F(DbFailure, DamagedPlayerPageFailsTheStartWithoutAPartialList)
+{
+    ASSERT_TRUE(DBManager::check4Database());
+    for (int i = 0; i < 120; ++i)
+        ASSERT_TRUE(DBManager::insertName(QStringLiteral("Player %1 ").arg(i) + QString(80, QLatin1Char('x')),
+                                          QStringLiteral("10")));
+    DBManager::resetForTest();
+
+    QByteArray bytes = fileBytes(dbPath());
+    ASSERT_GT(bytes.size(), 8 * 1024);
+    for (int i = bytes.size() - 600; i < bytes.size() - 400; ++i)
+        bytes[i] = char(bytes[i] ^ 0x5a);
+    writeFile(dbPath(), bytes);
+
+    EXPECT_FALSE(DBManager::check4Database());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().startsWith(QStringLiteral("Database Error: "))) << messages.front().toStdString();
+    EXPECT_TRUE(playerNames.isEmpty());
+    EXPECT_TRUE(playerCash.isEmpty());
+    EXPECT_TRUE(playerLastBet.isEmpty());
+    EXPECT_EQ(fileBytes(dbPath()), bytes);
+}
+
+// A table the start-up select cannot read is a failure, not an empty list.
+TEST_F(DbFailure, StartUpSelectThatFailsIsADatabaseFailure)
+{
+    ASSERT_TRUE(AppPaths::ensureDataDir());
+    {
+        RawDb raw(dbPath());
+        ASSERT_EQ(raw.exec("CREATE TABLE PlayerData ( dataID INTEGER PRIMARY KEY, PlName VarChar );"
+                           "INSERT INTO PlayerData (PlName) VALUES ('Ann')"),
+                  SQLITE_OK);
+    }
+    const QByteArray before = fileBytes(dbPath());
+
+    EXPECT_FALSE(DBManager::check4Database());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Database Error: 1\n\nno such column: PlCash")});
+    EXPECT_TRUE(playerNames.isEmpty());
+    EXPECT_EQ(fileBytes(dbPath()), before);
+}
+
+// First run with a folder that cannot be written: the engine's box, then the
+// creation message, and False; no file appears.
+TEST_F(DbFailure, ReadOnlyFolderOnFirstRunShowsBothMessages)
+{
+    const struct {
+        const char *what;
+        QString (*lockedFolder)();
+    } cases[] = {
+        {"the data folder is read-only",
+         [] {
+             AppPaths::ensureDataDir();
+             return AppPaths::dataDir();
+         }},
+        {"the data folder cannot be made",
+         [] { return QFileInfo(AppPaths::dataDir()).absolutePath(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        DBManager::resetForTest();
+        messages.clear();
+        TestEnv::freshHome();
+        ReadOnlyFolder readOnly(c.lockedFolder());
+        HonourFileModes honour;
+        if (readOnly.stillWritable())
+            GTEST_SKIP() << "file modes are not enforced here";
+
+        EXPECT_FALSE(DBManager::check4Database());
+        EXPECT_EQ(messages, (QStringList{QStringLiteral("Database Error: 14\n\nunable to open database file"),
+                                         creationMessage()}));
+        EXPECT_FALSE(QFileInfo::exists(dbPath()));
+        EXPECT_TRUE(playerNames.isEmpty());
+    }
+}
+
+// An existing database in a folder that has become read-only: the players are
+// read, but a change cannot be journalled, so it fails and the list keeps its
+// values; the file still holds what was committed.
+TEST_F(DbFailure, ReadOnlyFolderWithExistingDatabaseRefusesChanges)
+{
+    storeAnnAndBea();
+    DBManager::resetForTest();
+    {
+        ReadOnlyFolder readOnly(AppPaths::dataDir());
+        HonourFileModes honour;
+        if (readOnly.stillWritable())
+            GTEST_SKIP() << "file modes are not enforced here";
+
+        ASSERT_TRUE(DBManager::check4Database());
+        expectAnnAndBeaUnchanged("after the start");
+        EXPECT_FALSE(DBManager::insertName(QStringLiteral("Cy"), QStringLiteral("5")));
+        DBManager::updatePlayerData(QStringLiteral("Ann"), 1.0, 9);
+        expectEngineBoxes(2, "read-only folder");
+        expectAnnAndBeaUnchanged("after the failures");
+    }
+    messages.clear();
+    ASSERT_TRUE(reopen());
+    expectAnnAndBeaUnchanged("at the next start");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Another connection holds a lock: with a read lock our statements run but the
+// commit cannot get the file; with a write lock the statement itself fails.
+// Either way the change is rolled back, the engine's box is shown, the list is
+// unchanged, and once the lock is gone changes work again.
+TEST_F(DbFailure, FailedCommitOrStatementRollsBackAndKeepsTheList)
+{
+    const struct {
+        const char *what;
+        const char *lock;
+    } cases[] = {
+        {"read lock: the commit fails", "BEGIN; SELECT count(*) FROM PlayerData;"},
+        {"write lock: the statement fails", "BEGIN EXCLUSIVE;"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        DBManager::resetForTest();
+        messages.clear();
+        TestEnv::freshHome();
+        storeAnnAndBea();
+        {
+            RawDb holder(dbPath());
+            ASSERT_EQ(holder.exec(c.lock), SQLITE_OK) << holder.errorMessage().toStdString();
+
+            EXPECT_FALSE(DBManager::insertName(QStringLiteral("Cy"), QStringLiteral("5")));
+            DBManager::updatePlayerData(QStringLiteral("Ann"), 987.5, 25);
+            EXPECT_EQ(messages, (QStringList(2, QStringLiteral("Database Error: 5\n\ndatabase is locked"))));
+            expectAnnAndBeaUnchanged("while locked");
+            ASSERT_EQ(holder.exec("COMMIT"), SQLITE_OK);
+        }
+        messages.clear();
+        ASSERT_TRUE(DBManager::insertName(QStringLiteral("Di"), QStringLiteral("7")));
+        DBManager::updatePlayerData(QStringLiteral("Bea"), 150.0, 3);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+
+        ASSERT_TRUE(reopen());
+        EXPECT_EQ(playerNames, (QStringList{QStringLiteral("Ann"), QStringLiteral("Bea"), QStringLiteral("Di")}));
+        EXPECT_EQ(playerCash, (QVector<double>{1000.0, 150.0, 7.0}));
+        EXPECT_EQ(playerLastBet, (QVector<qint32>{1, 3, 1}));
+    }
+}
+
+// No room to write: the insert and the update fail with the engine's box, the
+// engine's own rollback is respected, and nothing half-written survives.
+TEST_F(DbFailure, FullDiskFailsChangesWithoutLosingCommittedPlayers)
+{
+    storeAnnAndBea();
+    {
+        NoRoomToGrow full;
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(DBManager::insertName(QStringLiteral("Cy"), QStringLiteral("5")));
+        DBManager::updatePlayerData(QStringLiteral("Ann"), 987.5, 25);
+    }
+    expectEngineBoxes(2, "full disk");
+    expectAnnAndBeaUnchanged("after the failures");
+
+    messages.clear();
+    ASSERT_TRUE(DBManager::insertName(QStringLiteral("Di"), QStringLiteral("7")));
+    ASSERT_TRUE(reopen());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(playerNames, (QStringList{QStringLiteral("Ann"), QStringLiteral("Bea"), QStringLiteral("Di")}));
+    EXPECT_EQ(playerCash, (QVector<double>{1000.0, 200.0, 7.0}));
+    EXPECT_EQ(playerLastBet, (QVector<qint32>{1, 1, 1}));
+}
+
+} // namespace
