@@ -133,13 +133,17 @@ void App::installMessageHandler()
     });
 }
 
-void App::installLastWindowQuit()
+void App::installLastWindowQuit(bool on)
 {
+    // Qt's own rule would quit with no window closed through quitAll, and also
+    // while one window hands over to the next.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    static LastWindowWatcher *watcher = nullptr;
-    if (!watcher) {
+    static QPointer<LastWindowWatcher> watcher;
+    if (on && !watcher) {
         watcher = new LastWindowWatcher(qApp);
         qApp->installEventFilter(watcher);
+    } else if (!on && watcher) {
+        delete watcher;
     }
 }
 

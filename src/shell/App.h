@@ -33,8 +33,9 @@ public:
 
     // Shows core messages in a modal message box as plain text.
     static void installMessageHandler();
-    // Quits when the user closes the last visible window (closing through quitAll).
-    static void installLastWindowQuit();
+    // Quits when the user closes the last visible window (closing through quitAll);
+    // false takes the watch away again.
+    static void installLastWindowQuit(bool on = true);
 
     // Closes every top-level window through its close handler, then ends the event loop.
     static void quitAll();

@@ -133,9 +133,14 @@ void splashScrn::Event_Open()
 
 void splashScrn::armCloseTimer()
 {
+    armCloseTimer(opened_.elapsed());
+}
+
+void splashScrn::armCloseTimer(qint64 loadingMs)
+{
     if (closed_)
         return;
-    const qint64 left = kShowMs - opened_.elapsed();
+    const qint64 left = kShowMs - loadingMs;
     closeTimer_->start(left > 0 ? int(left) : 0);
 }
 

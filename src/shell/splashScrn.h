@@ -25,6 +25,8 @@ public:
     // Starts the close timer for what is left of kShowMs since the window opened
     // (at once when the loading took longer).
     void armCloseTimer();
+    // The same, for loading that took loadingMs since the window opened.
+    void armCloseTimer(qint64 loadingMs);
 
     // Test hook: what the closing window does instead of showing the casino window
     // (an empty one restores that).
