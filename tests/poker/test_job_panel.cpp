@@ -95,29 +95,31 @@ protected:
         // The card back and hold marker come from the built pictures.
         AppPaths::setAppDirOverride(TestEnv::builtAppDir());
         installFlatFaces();
-        panel.setHost(&host);
-        panel.show();
+        owner = std::make_unique<JOB_Ctrn>();
+        panel = owner.get();
+        panel->setHost(&host);
+        panel->show();
         events.clear();
-        QObject::connect(&panel, &JOB_Ctrn::setDealBtn, &panel, [this](bool isDeal) {
+        QObject::connect(panel, &JOB_Ctrn::setDealBtn, panel, [this](bool isDeal) {
             events << QStringLiteral("setDealBtn(%1)").arg(isDeal ? "true" : "false");
             // Whether the first card was on the table when the caption changed.
-            cardsShownAtSignal << !panel.cardCnv(0)->lastImage().isNull();
+            cardsShownAtSignal << !panel->cardCnv(0)->lastImage().isNull();
         });
-        QObject::connect(&panel, &CasinoPanel::addWinnings, &panel,
+        QObject::connect(panel, &CasinoPanel::addWinnings, panel,
                          [this](double amount) { events << QStringLiteral("addWinnings(%1)").arg(amount); });
     }
 
     void initStacked(const QStringList &deck)
     {
-        panel.init();
-        panel.deckForTest()->myDeck = deck;
+        panel->init();
+        panel->deckForTest()->myDeck = deck;
     }
 
     QStringList shownCards() const
     {
         QStringList codes;
         for (int i = 0; i < 5; ++i) {
-            const QImage shown = panel.cardCnv(i)->lastImage();
+            const QImage shown = panel->cardCnv(i)->lastImage();
             QString found = QStringLiteral("?");
             for (const QString &code : allCodes())
                 if (shown == faceImage(code))
@@ -129,10 +131,12 @@ protected:
         return codes;
     }
 
-    bool heldShown(int i) const { return panel.holdCnv(i)->lastImage() == holdImage(true); }
+    bool heldShown(int i) const { return panel->holdCnv(i)->lastImage() == holdImage(true); }
 
     FakeHost host;
-    JOB_Ctrn panel;
+    // Built after the picture folder is set, as the program builds it after start-up.
+    std::unique_ptr<JOB_Ctrn> owner;
+    JOB_Ctrn *panel = nullptr;
     QStringList events;
     QList<bool> cardsShownAtSignal;
 };
@@ -141,47 +145,53 @@ protected:
 
 TEST_F(JobPanel, ControlsSitWhereTheTableExpectsThem)
 {
-    EXPECT_EQ(panel.size(), QSize(600, 294));
-    EXPECT_EQ(panel.greenSurf()->geometry(), QRect(0, 0, 600, 294));
+    EXPECT_EQ(panel->size(), QSize(600, 294));
+    EXPECT_EQ(panel->greenSurf()->geometry(), QRect(0, 0, 600, 294));
+    // The table picture is the backdrop wherever no control lies.
+    ASSERT_NE(Res::JOB_Bkg3(), nullptr);
+    const QImage table = Res::JOB_Bkg3()->toImage();
+    const QImage shown = panel->greenSurf()->grab().toImage();
+    for (QPoint at : {QPoint(300, 50), QPoint(5, 280), QPoint(590, 150)})
+        EXPECT_EQ(shown.pixelColor(at), table.pixelColor(at)) << at.x() << "," << at.y();
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(panel.cardCnv(i)->geometry(), QRect(64 + 100 * i, 80, 72, 96));
-        EXPECT_EQ(panel.numTxt(i)->geometry(), QRect(64 + 100 * i, 180, 72, 16));
-        EXPECT_EQ(panel.numTxt(i)->text(), QStringLiteral("(%1)").arg(i + 1));
-        EXPECT_EQ(panel.numTxt(i)->font().pointSize(), 9);
-        EXPECT_FALSE(panel.numTxt(i)->font().bold());
-        EXPECT_TRUE(panel.numTxt(i)->alignment() & Qt::AlignHCenter);
-        EXPECT_EQ(panel.holdCnv(i)->geometry(), QRect(68 + 100 * i, 208, 65, 29));
-        EXPECT_EQ(panel.cardCnv(i)->focusPolicy(), Qt::NoFocus);
-        EXPECT_EQ(panel.holdCnv(i)->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(panel->cardCnv(i)->geometry(), QRect(64 + 100 * i, 80, 72, 96));
+        EXPECT_EQ(panel->numTxt(i)->geometry(), QRect(64 + 100 * i, 180, 72, 16));
+        EXPECT_EQ(panel->numTxt(i)->text(), QStringLiteral("(%1)").arg(i + 1));
+        EXPECT_EQ(panel->numTxt(i)->font().pointSize(), 9);
+        EXPECT_FALSE(panel->numTxt(i)->font().bold());
+        EXPECT_TRUE(panel->numTxt(i)->alignment() & Qt::AlignHCenter);
+        EXPECT_EQ(panel->holdCnv(i)->geometry(), QRect(68 + 100 * i, 208, 65, 29));
+        EXPECT_EQ(panel->cardCnv(i)->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(panel->holdCnv(i)->focusPolicy(), Qt::NoFocus);
     }
-    EXPECT_EQ(panel.cardCnv(5), nullptr);
-    EXPECT_EQ(panel.holdCnv(-1), nullptr);
-    EXPECT_EQ(panel.resultCnv()->geometry(), QRect(10, 10, 400, 24));
-    EXPECT_FALSE(panel.refreshTimer()->isActive());
-    EXPECT_TRUE(panel.refreshTimer()->isSingleShot());
-    EXPECT_EQ(panel.refreshTimer()->interval(), 5000);
-    EXPECT_FALSE(panel.hasBeenInited);
-    EXPECT_TRUE(panel.allowBet());
+    EXPECT_EQ(panel->cardCnv(5), nullptr);
+    EXPECT_EQ(panel->holdCnv(-1), nullptr);
+    EXPECT_EQ(panel->resultCnv()->geometry(), QRect(10, 10, 400, 24));
+    EXPECT_FALSE(panel->refreshTimer()->isActive());
+    EXPECT_TRUE(panel->refreshTimer()->isSingleShot());
+    EXPECT_EQ(panel->refreshTimer()->interval(), 5000);
+    EXPECT_FALSE(panel->hasBeenInited);
+    EXPECT_TRUE(panel->allowBet());
 }
 
 TEST_F(JobPanel, NothingHappensBeforeInit)
 {
-    panel.checkReinit();
-    panel.doTheDeal();
-    panel.holdACard(0);
+    panel->checkReinit();
+    panel->doTheDeal();
+    panel->holdACard(0);
     EXPECT_TRUE(events.isEmpty());
-    EXPECT_TRUE(panel.allowBet());
-    EXPECT_EQ(panel.deckForTest(), nullptr);
+    EXPECT_TRUE(panel->allowBet());
+    EXPECT_EQ(panel->deckForTest(), nullptr);
 }
 
 TEST_F(JobPanel, InitInstallsAShuffledNewDeck)
 {
-    panel.init();
-    cards *first = panel.deckForTest();
+    panel->init();
+    cards *first = panel->deckForTest();
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(panel.hasBeenInited);
-    EXPECT_TRUE(panel.reinitComplete());
+    EXPECT_TRUE(panel->hasBeenInited);
+    EXPECT_TRUE(panel->reinitComplete());
     QStringList sorted = first->myDeck;
     sorted.sort();
     QStringList expected = allCodes();
@@ -190,67 +200,67 @@ TEST_F(JobPanel, InitInstallsAShuffledNewDeck)
     EXPECT_NE(first->myDeck, allCodes()) << "dealt in factory order";
 
     // Chosen again while idle: a new deck, dealt from its first card.
-    panel.init();
-    EXPECT_NE(panel.deckForTest(), first);
-    panel.deckForTest()->myDeck = QStringList(kKingsDeck.mid(5)) + kKingsDeck.mid(0, 5);
-    panel.doTheDeal();
-    EXPECT_EQ(panel.hand().theCards(), kKingsDeck.mid(5, 5));
+    panel->init();
+    EXPECT_NE(panel->deckForTest(), first);
+    panel->deckForTest()->myDeck = QStringList(kKingsDeck.mid(5)) + kKingsDeck.mid(0, 5);
+    panel->doTheDeal();
+    EXPECT_EQ(panel->hand().theCards(), kKingsDeck.mid(5, 5));
 }
 
 TEST_F(JobPanel, HandFromDealThroughHoldsToPayLine)
 {
     initStacked(kKingsDeck);
-    const QImage blankHold = panel.holdCnv(0)->lastImage();
+    const QImage blankHold = panel->holdCnv(0)->lastImage();
 
-    panel.doTheDeal();
+    panel->doTheDeal();
     EXPECT_EQ(events, QStringList({"setDealBtn(false)"}));
     EXPECT_EQ(cardsShownAtSignal, QList<bool>({false})) << "caption changes before the cards show";
     EXPECT_EQ(shownCards(), kKingsDeck.mid(0, 5));
-    EXPECT_FALSE(panel.allowBet());
+    EXPECT_FALSE(panel->allowBet());
 
     // Hold the two kings by clicking them; turn a third hold on and off again.
-    QTest::mouseClick(panel.cardCnv(0), Qt::LeftButton);
-    QTest::mouseClick(panel.cardCnv(1), Qt::LeftButton);
-    panel.holdACard(3);
-    panel.holdACard(3);
+    QTest::mouseClick(panel->cardCnv(0), Qt::LeftButton);
+    QTest::mouseClick(panel->cardCnv(1), Qt::LeftButton);
+    panel->holdACard(3);
+    panel->holdACard(3);
     EXPECT_TRUE(heldShown(0));
     EXPECT_TRUE(heldShown(1));
-    EXPECT_EQ(panel.holdCnv(3)->lastImage(), holdImage(false));
-    EXPECT_EQ(panel.holdCnv(2)->lastImage(), blankHold) << "untouched marker redrawn";
+    EXPECT_EQ(panel->holdCnv(3)->lastImage(), holdImage(false));
+    EXPECT_EQ(panel->holdCnv(2)->lastImage(), blankHold) << "untouched marker redrawn";
 
     // A press released away from the card still holds it.
-    QTest::mousePress(panel.cardCnv(4), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(panel.cardCnv(4), Qt::LeftButton, {}, QPoint(300, 300));
-    EXPECT_TRUE(panel.hand().isHeld(4));
+    QTest::mousePress(panel->cardCnv(4), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(panel->cardCnv(4), Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_TRUE(panel->hand().isHeld(4));
 
     events.clear();
-    panel.doTheDeal();
+    panel->doTheDeal();
     EXPECT_EQ(shownCards(), QStringList({"c13", "d13", "h13", "s13", "c09"}));
-    EXPECT_EQ(panel.payLine(), "4 of a Kind - Pays: $125");
-    EXPECT_EQ(panel.resultCnv()->lastImage(), payImage("4 of a Kind - Pays: $125"));
+    EXPECT_EQ(panel->payLine(), "4 of a Kind - Pays: $125");
+    EXPECT_EQ(panel->resultCnv()->lastImage(), payImage("4 of a Kind - Pays: $125"));
     EXPECT_EQ(events, QStringList({"addWinnings(25)", "setDealBtn(true)"}));
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(panel.holdCnv(i)->lastImage(), holdImage(false)) << "marker " << i;
-    EXPECT_FALSE(panel.allowBet()) << "bets wait until the table is cleared";
-    EXPECT_TRUE(panel.refreshTimer()->isActive());
-    EXPECT_GT(panel.refreshTimer()->remainingTime(), 4000);
+        EXPECT_EQ(panel->holdCnv(i)->lastImage(), holdImage(false)) << "marker " << i;
+    EXPECT_FALSE(panel->allowBet()) << "bets wait until the table is cleared";
+    EXPECT_TRUE(panel->refreshTimer()->isActive());
+    EXPECT_GT(panel->refreshTimer()->remainingTime(), 4000);
 
     // Holds are closed once the hand is drawn.
-    panel.holdACard(2);
-    EXPECT_EQ(panel.holdCnv(2)->lastImage(), holdImage(false));
+    panel->holdACard(2);
+    EXPECT_EQ(panel->holdCnv(2)->lastImage(), holdImage(false));
 }
 
 TEST_F(JobPanel, PaysAtTheBetTheHandWasDealtWith)
 {
     initStacked(kKingsDeck);
     host.bet = 3;
-    panel.doTheDeal();
+    panel->doTheDeal();
     host.bet = 1000; // a bet changed behind the hand's back
-    panel.holdACard(0);
-    panel.holdACard(1);
-    panel.doTheDeal();
-    EXPECT_EQ(panel.payLine(), "4 of a Kind - Pays: $75");
-    EXPECT_EQ(panel.hand().stake(), 3);
+    panel->holdACard(0);
+    panel->holdACard(1);
+    panel->doTheDeal();
+    EXPECT_EQ(panel->payLine(), "4 of a Kind - Pays: $75");
+    EXPECT_EQ(panel->hand().stake(), 3);
 }
 
 TEST_F(JobPanel, ResultsPassTheirMultipleThrough)
@@ -273,91 +283,92 @@ TEST_F(JobPanel, ResultsPassTheirMultipleThrough)
         SCOPED_TRACE(c.payLine.toStdString());
         initStacked(c.deck);
         host.bet = c.bet;
-        panel.doTheDeal();
+        panel->doTheDeal();
         events.clear();
-        panel.doTheDeal();
-        EXPECT_EQ(panel.payLine(), c.payLine);
+        panel->doTheDeal();
+        EXPECT_EQ(panel->payLine(), c.payLine);
         EXPECT_EQ(events, QStringList({c.winnings, "setDealBtn(true)"}));
-        panel.checkReinit();
+        panel->checkReinit();
     }
 }
 
 TEST_F(JobPanel, TableClearsWhenTheEndOfHandTimerFires)
 {
     initStacked(kKingsDeck);
-    panel.doTheDeal();
-    panel.doTheDeal();
-    ASSERT_FALSE(panel.reinitComplete());
-    cards *deck = panel.deckForTest();
+    panel->doTheDeal();
+    panel->doTheDeal();
+    ASSERT_FALSE(panel->reinitComplete());
+    cards *deck = panel->deckForTest();
 
     // Same single shot, fired sooner.
-    QSignalSpy fired(panel.refreshTimer(), &QTimer::timeout);
-    panel.refreshTimer()->setInterval(10);
+    QSignalSpy fired(panel->refreshTimer(), &QTimer::timeout);
+    panel->refreshTimer()->setInterval(10);
     ASSERT_TRUE(fired.wait(2000));
 
+    ASSERT_NE(Res::b1fv(), nullptr);
     EXPECT_EQ(shownCards(), QStringList(5, "back"));
-    EXPECT_EQ(panel.payLine(), QString());
-    EXPECT_EQ(panel.resultCnv()->lastImage(), payImage(QString()));
-    EXPECT_TRUE(panel.allowBet());
-    EXPECT_TRUE(panel.reinitComplete());
-    EXPECT_EQ(panel.hand().curCardPos(), 0);
-    EXPECT_EQ(panel.deckForTest(), deck) << "the same deck, shuffled again";
+    EXPECT_EQ(panel->payLine(), QString());
+    EXPECT_EQ(panel->resultCnv()->lastImage(), payImage(QString()));
+    EXPECT_TRUE(panel->allowBet());
+    EXPECT_TRUE(panel->reinitComplete());
+    EXPECT_EQ(panel->hand().curCardPos(), 0);
+    EXPECT_EQ(panel->deckForTest(), deck) << "the same deck, shuffled again";
     EXPECT_NE(deck->myDeck, kKingsDeck);
     EXPECT_EQ(deck->myDeck.size(), kKingsDeck.size());
-    EXPECT_FALSE(panel.refreshTimer()->isActive());
+    EXPECT_FALSE(panel->refreshTimer()->isActive());
 }
 
 TEST_F(JobPanel, NextDealClearsTheFinishedTableAtOnce)
 {
     initStacked(kKingsDeck);
-    panel.doTheDeal();
-    panel.doTheDeal();
+    panel->doTheDeal();
+    panel->doTheDeal();
     events.clear();
 
     // What the window does on "Deal": clear first, then deal the new hand.
-    panel.checkReinit();
-    EXPECT_FALSE(panel.refreshTimer()->isActive());
+    panel->checkReinit();
+    EXPECT_FALSE(panel->refreshTimer()->isActive());
     EXPECT_EQ(shownCards(), QStringList(5, "back"));
-    EXPECT_TRUE(panel.allowBet());
-    panel.deckForTest()->myDeck = kKingsDeck;
-    panel.doTheDeal();
+    EXPECT_TRUE(panel->allowBet());
+    panel->deckForTest()->myDeck = kKingsDeck;
+    panel->doTheDeal();
     EXPECT_EQ(shownCards(), kKingsDeck.mid(0, 5));
 
     // A second check within the same hand clears nothing: no timer is left to do it either.
-    panel.checkReinit();
+    panel->checkReinit();
     EXPECT_EQ(shownCards(), kKingsDeck.mid(0, 5));
-    EXPECT_FALSE(panel.refreshTimer()->isActive());
+    EXPECT_FALSE(panel->refreshTimer()->isActive());
     EXPECT_EQ(events, QStringList({"setDealBtn(false)"}));
 }
 
 TEST_F(JobPanel, HoldsOutsideADealtHandChangeNothing)
 {
-    panel.init();
+    panel->init();
     for (int p : {0, 4})
-        panel.holdACard(p);
+        panel->holdACard(p);
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(panel.holdCnv(i)->lastImage().isNull()) << "no marker before a deal";
+        EXPECT_TRUE(panel->holdCnv(i)->lastImage().isNull()) << "no marker before a deal";
 
-    panel.deckForTest()->myDeck = kKingsDeck;
-    panel.doTheDeal();
+    panel->deckForTest()->myDeck = kKingsDeck;
+    panel->doTheDeal();
     for (int p : {-1, 5, 1000})
-        panel.holdACard(p);
+        panel->holdACard(p);
     for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(panel.hand().isHeld(i));
+        EXPECT_FALSE(panel->hand().isHeld(i));
 }
 
 TEST_F(JobPanel, FinishedHandIsNotDealtOrPaidAgainWithoutClearing)
 {
     initStacked(kKingsDeck);
-    panel.doTheDeal();
-    panel.doTheDeal();
+    panel->doTheDeal();
+    panel->doTheDeal();
     events.clear();
     const QStringList before = shownCards();
     // A press that skips the clearing step (a "Draw" caption left behind).
-    panel.doTheDeal();
+    panel->doTheDeal();
     EXPECT_TRUE(events.isEmpty());
     EXPECT_EQ(shownCards(), before);
-    EXPECT_EQ(panel.hand().dealCount(), 2);
+    EXPECT_EQ(panel->hand().dealCount(), 2);
 }
 
 TEST_F(JobPanel, ChoosingTheGameAgainMidHandEndsThatHand)
@@ -365,27 +376,27 @@ TEST_F(JobPanel, ChoosingTheGameAgainMidHandEndsThatHand)
     for (int stage : {1, 2}) {
         SCOPED_TRACE(stage);
         initStacked(kKingsDeck);
-        panel.doTheDeal();
-        panel.holdACard(0);
+        panel->doTheDeal();
+        panel->holdACard(0);
         if (stage == 2)
-            panel.doTheDeal();
+            panel->doTheDeal();
         events.clear();
 
-        panel.init();
-        EXPECT_TRUE(panel.allowBet()) << "the next press must take a stake";
-        EXPECT_EQ(panel.hand().dealCount(), 0);
-        EXPECT_FALSE(panel.refreshTimer()->isActive());
+        panel->init();
+        EXPECT_TRUE(panel->allowBet()) << "the next press must take a stake";
+        EXPECT_EQ(panel->hand().dealCount(), 0);
+        EXPECT_FALSE(panel->refreshTimer()->isActive());
         EXPECT_EQ(shownCards(), QStringList(5, "back"));
-        EXPECT_EQ(panel.holdCnv(0)->lastImage(), holdImage(false));
-        EXPECT_EQ(panel.payLine(), QString());
+        EXPECT_EQ(panel->holdCnv(0)->lastImage(), holdImage(false));
+        EXPECT_EQ(panel->payLine(), QString());
         EXPECT_TRUE(events.isEmpty()) << "an abandoned hand is never paid";
 
         // The next press deals five fresh cards from the new deck; nothing is settled.
-        panel.deckForTest()->myDeck = QStringList(kKingsDeck.mid(5)) + kKingsDeck.mid(0, 5);
-        panel.doTheDeal();
+        panel->deckForTest()->myDeck = QStringList(kKingsDeck.mid(5)) + kKingsDeck.mid(0, 5);
+        panel->doTheDeal();
         EXPECT_EQ(shownCards(), kKingsDeck.mid(5, 5));
         EXPECT_EQ(events, QStringList({"setDealBtn(false)"}));
-        EXPECT_FALSE(panel.hand().isHeld(0));
-        panel.init();
+        EXPECT_FALSE(panel->hand().isHeld(0));
+        panel->init();
     }
 }
