@@ -69,8 +69,8 @@ protected:
         if (!pressed_ || event->button() != Qt::LeftButton)
             return;
         pressed_ = false;
-        // The event's modifiers, or the keyboard's state now, whichever says more.
-        mouseUp(event->modifiers() | QGuiApplication::queryKeyboardModifiers());
+        // The keys held during the click, as the window system reported them with it.
+        mouseUp(event->modifiers());
     }
 
 private:

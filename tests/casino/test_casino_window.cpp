@@ -1,0 +1,410 @@
+#include "casino_fixture.h"
+
+#include "casino/Pref_Ctrn.h"
+#include "casino/newPlayerScrn.h"
+#include "poker/JOB_Ctrn.h"
+#include "shell/controls/redCnvBtn.h"
+#include "shell/controls/vlmCheckBox.h"
+#include "shell/dialogs/helpScrn2.h"
+#include "shell/test_db_fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+
+using casinotest::CasinoWindowTest;
+
+namespace {
+
+class CasinoWindow : public CasinoWindowTest
+{
+};
+
+QString prefsFile() { return AppPaths::dataDir() + QStringLiteral("/zq09.prefs"); }
+
+} // namespace
+
+TEST_F(CasinoWindow, NewWindowShowsTheChooserAndNoPlayer)
+{
+    JacksScrn *w = open();
+    EXPECT_EQ(JacksScrn::instance(), w) << "a second window was built";
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quorvel"));
+    EXPECT_EQ(w->surface()->size(), QSize(800, 600));
+    EXPECT_NE(w->menuBar(), nullptr);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->whichGame(), -1);
+    EXPECT_FALSE(w->playerSet());
+    EXPECT_EQ(w->getCurBet(), 0);
+    EXPECT_EQ(cash(w), 0.0);
+
+    struct Control { QWidget *widget; QRect geometry; bool shown; };
+    const Control controls[] = {
+        {w->dealBtn, {580, 430, 120, 29}, false},  {w->LArrowBtn, {101, 420, 32, 32}, false},
+        {w->betFld, {139, 429, 60, 22}, true},     {w->RArrowBtn, {206, 420, 32, 32}, true},
+        {w->StaticText1, {139, 404, 60, 20}, true}, {w->StaticText2, {350, 404, 100, 20}, true},
+        {w->cashCnv, {320, 430, 160, 60}, true},   {w->dealTxt, {580, 461, 120, 16}, false},
+        {w->topBorder, {100, 88, 600, 2}, true},   {w->bottomBorder, {100, 386, 600, 3}, true},
+        {w->RBorder, {700, 90, 3, 298}, true},     {w->LBorder, {96, 90, 2, 296}, true},
+        {w->PlayerMenu, {300, 44, 200, 20}, true}, {w->StaticText9, {300, 16, 200, 20}, true},
+        {w->JOB_Ctrn1, {100, 92, 600, 294}, false}, {w->standBtn, {580, 500, 120, 29}, false},
+        {w->dblDownBtn, {580, 540, 120, 29}, false}, {w->SplitBtn, {432, 500, 120, 29}, false},
+        {w->keyNoticeTxt, {90, 458, 160, 20}, true}, {w->surrenderBtn, {432, 540, 120, 29}, false},
+        {w->Pref_Ctrn1, {100, 92, 600, 294}, true},
+    };
+    for (const Control &c : controls) {
+        ASSERT_NE(c.widget, nullptr);
+        SCOPED_TRACE(c.widget->objectName().toStdString());
+        EXPECT_EQ(c.widget->geometry(), c.geometry);
+        EXPECT_EQ(c.widget->isVisible(), c.shown);
+    }
+    EXPECT_EQ(w->StaticText1->text(), QStringLiteral("$Bet$"));
+    EXPECT_EQ(w->StaticText2->text(), QStringLiteral("CASH"));
+    EXPECT_EQ(w->StaticText9->text(), QStringLiteral("CURRENT PLAYER"));
+    EXPECT_EQ(w->dealTxt->text(), QStringLiteral("(Enter)"));
+    EXPECT_EQ(w->keyNoticeTxt->text(), QStringLiteral("Hold 'option' key to change by 10s"));
+    EXPECT_EQ(w->LArrowBtn->toolTip(), QStringLiteral("Hold 'option' key to increment by 10."));
+    EXPECT_EQ(w->RArrowBtn->toolTip(), w->LArrowBtn->toolTip());
+    EXPECT_EQ(w->StaticText9->palette().color(QPalette::WindowText), QColor(0x41, 0x75, 0xBD));
+    EXPECT_EQ(w->keyNoticeTxt->font().pointSize(), 9);
+    EXPECT_TRUE(w->betFld->isReadOnly());
+    EXPECT_TRUE(w->betFld->text().isEmpty());
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+    EXPECT_EQ(w->standBtn->myCaption(), QStringLiteral("Stand"));
+    EXPECT_EQ(w->dblDownBtn->myCaption(), QStringLiteral("Double"));
+    EXPECT_EQ(w->SplitBtn->myCaption(), QStringLiteral("Split"));
+    EXPECT_EQ(w->surrenderBtn->myCaption(), QStringLiteral("Surrender"));
+    EXPECT_EQ(menuRows(w), (QStringList{"Select A Player", "Add New Player..."}));
+
+    // The cash reads $000.00: the canvas shows blue text over a black shadow.
+    const QImage shot = w->cashCnv->grab().toImage();
+    bool blue = false;
+    bool black = false;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            blue |= c == QColor(0, 0, 255);
+            black |= c == QColor(0, 0, 0);
+        }
+    EXPECT_TRUE(blue && black);
+
+    // Resizing moves no control.
+    w->resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->dealBtn->geometry(), QRect(580, 430, 120, 29));
+    EXPECT_EQ(w->Pref_Ctrn1->pos(), QPoint(100, 92));
+}
+
+TEST_F(CasinoWindow, PlayerMenuListsTheStoredPlayersInOrder)
+{
+    addStoredPlayer(QStringLiteral("Zed"), QStringLiteral("500"));
+    addStoredPlayer(QStringLiteral("<b>Ann</b>"), QStringLiteral("20"));
+    DBManager::resetForTest();
+    ASSERT_TRUE(DBManager::check4Database());
+    JacksScrn *w = open();
+    EXPECT_EQ(menuRows(w), (QStringList{"Select A Player", "Zed", "<b>Ann</b>", "Add New Player..."}));
+    EXPECT_EQ(w->PlayerMenu->currentIndex(), 0);
+    EXPECT_EQ(newPlayerScrn::existing(), nullptr) << "filling the menu opened the sheet";
+    EXPECT_FALSE(w->playerSet());
+}
+
+TEST_F(CasinoWindow, ChoosingAPlayerLoadsCashAndBetAndStoresTheOneBefore)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("30"), 50);
+    addStoredPlayer(QStringLiteral("Bob"), QStringLiteral("1000"), 5);
+    JacksScrn *w = open();
+
+    choosePlayer(w, QStringLiteral("Ann"));
+    EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Ann"));
+    EXPECT_EQ(cash(w), 30.0);
+    EXPECT_EQ(w->getCurBet(), 50);
+    EXPECT_EQ(w->betFld->text(), QStringLiteral("$50"));
+    EXPECT_TRUE(w->LArrowBtn->isVisible());
+    EXPECT_FALSE(w->RArrowBtn->isVisible()) << "cash below the bet";
+    click(w->LArrowBtn);
+    EXPECT_EQ(w->getCurBet(), 30) << "the whole-dollar cash";
+
+    choosePlayer(w, QStringLiteral("Bob"));
+    EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Bob"));
+    EXPECT_EQ(cash(w), 1000.0);
+    EXPECT_EQ(w->getCurBet(), 5);
+    EXPECT_EQ(DBManager::playerLastBet.value(0), 30) << "Ann was not stored";
+
+    choosePlayer(w, QStringLiteral("Ann"));
+    EXPECT_EQ(w->getCurBet(), 30);
+    EXPECT_EQ(cash(w), 30.0);
+
+    // The prompt row hides the deal button but keeps the player.
+    chooseRow(w, 0);
+    EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Ann"));
+    EXPECT_TRUE(w->dealBtn->isHidden());
+    EXPECT_TRUE(w->dealTxt->isHidden());
+}
+
+TEST_F(CasinoWindow, ArrowsStepByOneOrTenWithinOneAndTheCash)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100.75"), 5);
+    JacksScrn *w = open();
+    choosePlayer(w, QStringLiteral("Ann"));
+
+    struct Step { bool right; Qt::KeyboardModifiers keys; qint32 bet; };
+    const Step steps[] = {
+        {true, {}, 6},
+        {false, {}, 5},
+        {false, Qt::ShiftModifier, 1},      // never below 1
+        {true, Qt::AltModifier, 11},
+        {true, Qt::ShiftModifier, 21},
+        {true, Qt::AltModifier | Qt::ShiftModifier, 31},
+    };
+    for (const Step &s : steps) {
+        QWidget *arrow = s.right ? w->RArrowBtn : w->LArrowBtn;
+        ASSERT_TRUE(arrow->isVisible()) << s.bet;
+        click(arrow, s.keys);
+        EXPECT_EQ(w->getCurBet(), s.bet);
+        EXPECT_EQ(w->betFld->text(), QStringLiteral("$%1").arg(s.bet));
+        EXPECT_EQ(w->LArrowBtn->isVisible(), s.bet > 1);
+    }
+    // Up to the whole-dollar cash and no further; then the right arrow hides.
+    for (int i = 0; i < 10; ++i)
+        if (w->RArrowBtn->isVisible())
+            click(w->RArrowBtn, Qt::ShiftModifier);
+    EXPECT_EQ(w->getCurBet(), 100);
+    EXPECT_TRUE(w->RArrowBtn->isVisible()) << "100.75 still covers 100";
+    click(w->RArrowBtn);
+    EXPECT_EQ(w->getCurBet(), 100);
+}
+
+TEST_F(CasinoWindow, ArrowsWithoutAPlayerNeverMakeANegativeOrZeroBet)
+{
+    JacksScrn *w = open();
+    click(w->RArrowBtn);
+    EXPECT_EQ(w->getCurBet(), 1);
+    EXPECT_EQ(w->betFld->text(), QStringLiteral("$1"));
+    EXPECT_FALSE(w->LArrowBtn->isVisible());
+}
+
+TEST_F(CasinoWindow, StoredBetBelowOneLoadsAsOne)
+{
+    addStoredPlayer(QStringLiteral("Neg"), QStringLiteral("0"), -20);
+    JacksScrn *w = open();
+    choosePlayer(w, QStringLiteral("Neg"));
+    EXPECT_EQ(w->getCurBet(), 1);
+    EXPECT_EQ(w->betFld->text(), QStringLiteral("$1"));
+    click(w->RArrowBtn); // hidden for a cash of 0, but even a click changes nothing
+    EXPECT_EQ(w->getCurBet(), 1);
+}
+
+TEST_F(CasinoWindow, RefinanceAsksOnlyAboveOneThousand)
+{
+    addStoredPlayer(QStringLiteral("Low"), QStringLiteral("12.5"));
+    addStoredPlayer(QStringLiteral("High"), QStringLiteral("1000.01"));
+    addStoredPlayer(QStringLiteral("Even"), QStringLiteral("1000"));
+    JacksScrn *w = open();
+    QAction *refinance = JacksScrn::menuItem(QStringLiteral("FileRefinance"));
+    ASSERT_NE(refinance, nullptr);
+    w->enableMenuItems();
+    EXPECT_FALSE(refinance->isEnabled()) << "no player yet";
+
+    choosePlayer(w, QStringLiteral("Low"));
+    w->enableMenuItems();
+    EXPECT_TRUE(refinance->isEnabled());
+    EXPECT_TRUE(w->menuItemAction(QStringLiteral("FileRefinance")));
+    EXPECT_EQ(cash(w), 1000.0);
+
+    choosePlayer(w, QStringLiteral("Even"));
+    EXPECT_TRUE(w->menuItemAction(QStringLiteral("FileRefinance")));
+    EXPECT_EQ(cash(w), 1000.0);
+
+    choosePlayer(w, QStringLiteral("High"));
+    const int betBefore = w->getCurBet();
+    QString question;
+    answerNextDialog([](QWidget *m) {
+        auto *box = qobject_cast<QMessageBox *>(m);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->informativeText(), QStringLiteral("Click 'Cancel' to leave your current cash. "));
+        box->button(QMessageBox::Cancel)->click();
+    }, &question);
+    w->menuItemAction(QStringLiteral("FileRefinance"));
+    EXPECT_EQ(question, QStringLiteral("You have more than the refinance total of $1000. "
+                                       "Do you want to change your cash to $1,000?"));
+    EXPECT_EQ(cash(w), 1000.01);
+
+    answerNextDialog([](QWidget *m) {
+        auto *box = qobject_cast<QMessageBox *>(m);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QStringLiteral("Change $"))
+                b->click();
+    });
+    w->menuItemAction(QStringLiteral("FileRefinance"));
+    EXPECT_EQ(cash(w), 1000.0);
+    EXPECT_EQ(w->getCurBet(), betBefore);
+    // Nothing is stored until the player changes or the window closes.
+    EXPECT_EQ(DBManager::playerCash.value(1), 1000.01);
+}
+
+TEST_F(CasinoWindow, ClosingTheWindowStoresThePlayerForTheNextRun)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("250"), 4);
+    JacksScrn *w = open();
+    choosePlayer(w, QStringLiteral("Ann"));
+    click(w->RArrowBtn, Qt::ShiftModifier);
+    w->menuItemAction(QStringLiteral("FileRefinance"));
+    QPointer<JacksScrn> old(w);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+
+    DBManager::resetForTest();
+    ASSERT_TRUE(DBManager::check4Database());
+    ASSERT_EQ(DBManager::playerNames, QStringList{QStringLiteral("Ann")});
+    EXPECT_EQ(DBManager::playerCash.value(0), 1000.0);
+    EXPECT_EQ(DBManager::playerLastBet.value(0), 14);
+
+    // The next window starts afresh, with no player chosen.
+    JacksScrn *again = open();
+    EXPECT_NE(again, nullptr);
+    EXPECT_FALSE(again->playerSet());
+    EXPECT_EQ(again->getCurBet(), 0);
+    EXPECT_EQ(again->whichGame(), -1);
+}
+
+TEST_F(CasinoWindow, ChooserStoresItsOptionsOnEveryPictureClick)
+{
+    JacksScrn *w = open();
+    Pref_Ctrn *chooser = w->Pref_Ctrn1;
+    EXPECT_TRUE(chooser->soundChkBox->value() == PrefsModule::prSoundOn);
+    EXPECT_TRUE(chooser->BJInsurBox->value());
+    EXPECT_FALSE(chooser->BJShowStatsBox->value());
+    EXPECT_EQ(chooser->soundChkBox->myText(), QStringLiteral("Sound On"));
+    EXPECT_EQ(chooser->BJInsurBox->myText(), QStringLiteral("Provide Insurance Option"));
+    EXPECT_EQ(chooser->BJShowStatsBox->myText(), QStringLiteral("Show Stats"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(chooser->GameCnv(i)->geometry(), QRect(36, 50 + 60 * i, 320, 44));
+
+    chooser->soundChkBox->setValue(true);
+    chooser->BJInsurBox->setValue(false);
+    chooser->BJShowStatsBox->setValue(true);
+    QFile::remove(prefsFile());
+
+    // Without a player the game is refused, but only after the options are stored.
+    QString message;
+    acceptNextMessage(&message);
+    QTest::mouseClick(chooser->GameCnv(0), Qt::LeftButton);
+    EXPECT_EQ(message, QStringLiteral("Please select or add a player."));
+    EXPECT_TRUE(PrefsModule::prSoundOn);
+    EXPECT_FALSE(PrefsModule::prAskInsurance);
+    EXPECT_TRUE(PrefsModule::prShowStats);
+    EXPECT_TRUE(QFile::exists(prefsFile()));
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(w->whichGame(), -1);
+
+    // A game this build does not have (golf) changes nothing but still stores.
+    chooser->BJShowStatsBox->setValue(false);
+    QTest::mouseClick(chooser->GameCnv(3), Qt::LeftButton);
+    EXPECT_FALSE(PrefsModule::prShowStats);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(JacksScrn::existing(), w);
+
+    // The stored file holds the new values at the next start.
+    PrefsModule::prSoundOn = false;
+    PrefsModule::prAskInsurance = true;
+    PrefsModule::readPrefs();
+    EXPECT_TRUE(PrefsModule::prSoundOn);
+    EXPECT_FALSE(PrefsModule::prAskInsurance);
+    PrefsModule::prSoundOn = false;
+}
+
+TEST_F(CasinoWindow, GameStartsNeedAPlayerFromChooserAndMenuAlike)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"));
+    JacksScrn *w = open();
+    QAction *job = JacksScrn::menuItem(QStringLiteral("GameJacksOrBetter"));
+    QString message;
+    acceptNextMessage(&message);
+    w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
+    EXPECT_EQ(message, QStringLiteral("Please select or add a player."));
+    EXPECT_TRUE(job->isChecked()) << "the check mark moves all the same";
+    EXPECT_TRUE(w->Pref_Ctrn1->isVisible());
+
+    choosePlayer(w, QStringLiteral("Ann"));
+    EXPECT_TRUE(w->dealBtn->isHidden()) << "a player alone does not start a game";
+    QTest::mouseClick(w->Pref_Ctrn1->GameCnv(0), Qt::LeftButton);
+    EXPECT_EQ(w->whichGame(), 0);
+    EXPECT_FALSE(w->Pref_Ctrn1->isVisible());
+    EXPECT_TRUE(w->JOB_Ctrn1->isVisible());
+    EXPECT_TRUE(w->dealBtn->isVisible());
+    EXPECT_TRUE(w->dealTxt->isVisible());
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+    EXPECT_TRUE(w->JOB_Ctrn1->hasBeenInited);
+
+    // Preferences returns to the chooser and hides the deal button.
+    w->menuItemAction(QStringLiteral("InstructionPreferences"));
+    EXPECT_EQ(w->whichGame(), -1);
+    EXPECT_TRUE(w->Pref_Ctrn1->isVisible());
+    EXPECT_FALSE(w->JOB_Ctrn1->isVisible());
+    EXPECT_FALSE(w->dealBtn->isVisible());
+    EXPECT_FALSE(w->dealTxt->isVisible());
+}
+
+TEST_F(CasinoWindow, MenuEnablesOnlyWhatThisWindowCanDo)
+{
+    JacksScrn *w = open();
+    const QStringList handled = w->menuItemNames();
+    for (const char *name : {"FileRefinance", "GameJacksOrBetter", "GameAbout",
+                             "InstructionViewInstructions", "InstructionPreferences"})
+        EXPECT_TRUE(handled.contains(QLatin1String(name))) << name;
+    // Games this build does not have are left disabled rather than doing nothing.
+    for (const char *name : {"GameCardPoker", "GameBlackjack", "GameGolfCardGame"})
+        EXPECT_FALSE(handled.contains(QLatin1String(name))) << name;
+    EXPECT_FALSE(w->menuItemAction(QStringLiteral("GameBlackjack")));
+    EXPECT_TRUE(w->Pref_Ctrn1->isVisible());
+}
+
+TEST_F(CasinoWindow, ViewInstructionsOpensTheTopicOfTheShownGame)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"));
+    JacksScrn *w = open();
+    auto helpWindows = [] {
+        QList<helpScrn2 *> found;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *h = qobject_cast<helpScrn2 *>(top); h && h->isVisible())
+                found << h;
+        return found;
+    };
+    EXPECT_TRUE(w->menuItemAction(QStringLiteral("InstructionViewInstructions")));
+    QList<helpScrn2 *> open1 = helpWindows();
+    ASSERT_EQ(open1.size(), 1);
+    EXPECT_TRUE(open1.front()->isIndexVisible()) << "topic 0 is the index alone";
+
+    choosePlayer(w, QStringLiteral("Ann"));
+    w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
+    EXPECT_TRUE(w->menuItemAction(QStringLiteral("InstructionViewInstructions")));
+    QList<helpScrn2 *> open2 = helpWindows();
+    ASSERT_EQ(open2.size(), 2) << "every request opens another window";
+    for (helpScrn2 *h : open2)
+        if (h != open1.front()) {
+            EXPECT_FALSE(h->isIndexVisible());
+            EXPECT_TRUE(h->currentPage().contains(QStringLiteral("job")));
+        }
+    for (helpScrn2 *h : open2)
+        h->close();
+}
+
+TEST_F(CasinoWindow, ReturnWithoutAGameOrPlayerIsConsumedAndDoesNothing)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"), 5);
+    JacksScrn *w = open();
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(w->surface(), &ret);
+    EXPECT_TRUE(ret.isAccepted());
+    choosePlayer(w, QStringLiteral("Ann"));
+    QKeyEvent ret2(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier, QStringLiteral("\x03"));
+    QApplication::sendEvent(w->surface(), &ret2);
+    EXPECT_TRUE(ret2.isAccepted());
+    EXPECT_EQ(cash(w), 100.0);
+    // A digit on the chooser reaches no hand and changes nothing.
+    key(w, Qt::Key_3, QStringLiteral("3"));
+    EXPECT_EQ(w->JOB_Ctrn1->hand().dealCount(), 0);
+}
