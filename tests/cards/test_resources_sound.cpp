@@ -1,0 +1,133 @@
+// Real sound playback: opening WAV files, their length, and the end of play
+// even where no audio device answers.
+
+#include "cards/QtSound.h"
+#include "support/TestEnv.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString builtSound(const char *file)
+{
+    return TestEnv::builtAppDir() + QStringLiteral("/Resources/") + QString::fromLatin1(file);
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray fmtChunk(quint16 format, quint16 channels, quint32 rate, quint16 bits)
+{
+    const quint16 frame = quint16(channels * bits / 8);
+    return "fmt " + le32(16) + le16(format) + le16(channels) + le32(rate) + le32(rate * frame)
+        + le16(frame) + le16(bits);
+}
+
+QByteArray riff(const QByteArray &chunks)
+{
+    return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks;
+}
+
+QByteArray dataChunk(quint32 bytes)
+{
+    return "data" + le32(bytes) + QByteArray(int(bytes), '\0');
+}
+
+TEST(WavLength, FromTheHeaderOrMinusOneForAnythingElse)
+{
+    // 22050 Hz mono 16-bit: 44100 bytes a second.
+    const QByteArray fmt = fmtChunk(1, 1, 22050, 16);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        int ms;
+    };
+    const Case cases[] = {
+        {"one second", riff(fmt + dataChunk(44100)), 1000},
+        {"half a second", riff(fmt + dataChunk(22050)), 500},
+        {"no samples", riff(fmt + dataChunk(0)), 0},
+        {"odd-sized chunk before the data is padded",
+         riff(fmt + "LIST" + le32(3) + "abc" + '\0' + dataChunk(4410)), 100},
+        {"stereo 44.1 kHz", riff(fmtChunk(1, 2, 44100, 16) + dataChunk(176400)), 1000},
+        {"data before its format", riff(dataChunk(100) + fmt), -1},
+        {"no data chunk", riff(fmt), -1},
+        {"compressed format", riff(fmtChunk(2, 1, 22050, 4) + dataChunk(100)), -1},
+        {"zero byte rate", riff(fmtChunk(1, 1, 0, 16) + dataChunk(100)), -1},
+        {"not RIFF", "RIFX" + riff(fmt).mid(4), -1},
+        {"not WAVE", "RIFF" + le32(4) + "AVI " + fmt, -1},
+        {"truncated format", riff("fmt " + le32(16) + le16(1)), -1},
+        {"empty", QByteArray(), -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(QtSound::wavLengthMs(c.bytes), c.ms) << c.what;
+}
+
+TEST(QtSoundOpen, MissingOrUnreadableFilesGiveNoSound)
+{
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath(QStringLiteral("garbage.wav"));
+    QFile f(garbage);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is not a wave file at all");
+    f.close();
+    EXPECT_EQ(QtSound::open(dir.filePath(QStringLiteral("missing.wav"))), nullptr);
+    EXPECT_EQ(QtSound::open(garbage), nullptr);
+    EXPECT_EQ(QtSound::open(dir.path()), nullptr);  // a folder
+
+    std::unique_ptr<QtSound> sound(QtSound::open(builtSound("shuffle2.wav")));
+    ASSERT_NE(sound, nullptr);
+    EXPECT_GE(sound->lengthMs(), 800);
+    EXPECT_LE(sound->lengthMs(), 1300);
+    EXPECT_FALSE(sound->isPlaying());
+}
+
+TEST(QtSoundOpen, InstallMakesTheSharedFactoryOpenQtSounds)
+{
+    QtSound::install();
+    std::unique_ptr<Sound> sound(Sounds::open(builtSound("bing.wav")));
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NE(dynamic_cast<QtSound *>(sound.get()), nullptr);
+    EXPECT_EQ(Sounds::open(builtSound("nothing-here.wav")), nullptr);
+    Sounds::setFactory(nullptr);
+}
+
+// The test environment has no audio server: whatever the player reports,
+// the sound ends by its own length plus the margin.
+TEST(QtSoundPlay, EndsByItsLengthEvenWithoutAnAudioDevice)
+{
+    std::unique_ptr<QtSound> sound(QtSound::open(builtSound("cardDeal2.wav")));
+    ASSERT_NE(sound, nullptr);
+    QSignalSpy stopped(sound.get(), &Sound::stopped);
+    for (int round = 0; round < 2; ++round) {  // a sound plays again after it ended
+        QElapsedTimer clock;
+        clock.start();
+        sound->play();
+        EXPECT_TRUE(sound->isPlaying() || stopped.count() > round) << round;
+        if (stopped.count() <= round)
+            ASSERT_TRUE(stopped.wait(sound->lengthMs() + QtSound::kEndMarginMs + 2000)) << round;
+        EXPECT_LE(clock.elapsed(), sound->lengthMs() + QtSound::kEndMarginMs + 500) << round;
+        EXPECT_FALSE(sound->isPlaying()) << round;
+        EXPECT_EQ(stopped.count(), round + 1) << "stopped once per play";
+    }
+}
+
+} // namespace
