@@ -28,15 +28,6 @@ void initRandom()
     r = &generator;
 }
 
-qint32 limitValueRange(qint32 value, qint32 low, qint32 high)
-{
-    if (value < low)
-        return low;
-    if (value > high)
-        return high;
-    return value;
-}
-
 bool gIsEnterKey(const QString &key)
 {
     return key == QChar(13) || key == QChar(3);

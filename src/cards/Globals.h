@@ -20,7 +20,15 @@ void initTxts();
 void initRandom();
 
 // Clamps value to [low, high]; when low > high, values below low give low and all others high.
-qint32 limitValueRange(qint32 value, qint32 low, qint32 high);
+// Inline: the card evaluators clamp every card's rank through it.
+inline qint32 limitValueRange(qint32 value, qint32 low, qint32 high)
+{
+    if (value < low)
+        return low;
+    if (value > high)
+        return high;
+    return value;
+}
 // True for the Return key (character 13) and the Enter key (character 3) alone.
 bool gIsEnterKey(const QString &key);
 // Plays the sound unless the sound preference is off; waits for the shuffle sound to end.

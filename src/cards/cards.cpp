@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -30,6 +31,21 @@ const QChar kSuitLetters[] = {u'c', u's', u'h', u'd'};
 // Several rules look at the fixed positions 0 to 4 of a five-card hand; the
 // bound keeps hands of other sizes inside their list.
 qsizetype firstFive(qsizetype size) { return std::min<qsizetype>(size, 5); }
+
+// The number that the code's text from its second character on begins with
+// (no number reads as 0), clamped to 1..maxVal. Long digit runs saturate: the
+// clamp decides.
+inline qint32 rankOf(const QString &code, qint32 maxVal)
+{
+    qint32 value = 0;
+    for (qsizetype i = 1; i < code.size(); ++i) {
+        const char16_t c = code.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        value = std::min<qint32>(value * 10 + (c - u'0'), 100000000);
+    }
+    return Globals::limitValueRange(value, 1, maxVal);
+}
 
 } // namespace
 
@@ -92,30 +108,27 @@ QString cards::getCardSuit(const QString &code)
     return QString(first);
 }
 
-qint32 cards::getCardVal(const QString &code, qint32 maxVal)
-{
-    // The number that the text from the second character on begins with; no
-    // number reads as 0. Long digit runs saturate: the clamp below decides.
-    qint64 value = 0;
-    for (qsizetype i = 1; i < code.size(); ++i) {
-        const char16_t c = code.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            break;
-        value = std::min<qint64>(value * 10 + (c - u'0'), qint64(1) << 40);
-    }
-    const qint32 clamped = qint32(std::min<qint64>(value, std::numeric_limits<qint32>::max()));
-    return Globals::limitValueRange(clamped, 1, maxVal);
-}
+qint32 cards::getCardVal(const QString &code, qint32 maxVal) { return rankOf(code, maxVal); }
 
-void cards::buildLists(const QStringList &hand, SuitList *suits, ValueList &values)
+inline void cards::buildLists(const QStringList &hand, SuitList *suits, ValueList &values)
 {
-    values.clear();
-    if (suits)
-        suits->clear();
-    for (const QString &code : hand) {
-        if (suits)
-            suits->append(getCardSuit(code));
-        values.append(getCardVal(code, 13));
+    // A plain deck reads suit and rank straight from the code, without the
+    // virtual calls and the suit text they return: the evaluators run millions
+    // of times. A subclass that overrides getCardSuit or getCardVal is asked.
+    if (typeid(*this) == typeid(cards)) {
+        for (const QString &code : hand) {
+            if (suits)
+                suits->append(code.isEmpty() ? QChar() : code.at(0));
+            values.append(rankOf(code, 13));
+        }
+    } else {
+        for (const QString &code : hand) {
+            if (suits) {
+                const QString suit = getCardSuit(code);
+                suits->append(suit.isEmpty() ? QChar() : suit.at(0));
+            }
+            values.append(getCardVal(code, 13));
+        }
     }
     // The suit list's order means nothing to isFlush, so only the values are sorted.
     sortAscending(values);
@@ -123,17 +136,19 @@ void cards::buildLists(const QStringList &hand, SuitList *suits, ValueList &valu
 
 void cards::aceHighSorted(const QStringList &hand, ValueList &values)
 {
-    values.clear();
+    const bool plain = typeid(*this) == typeid(cards);
     for (const QString &code : hand) {
-        const qint32 v = getCardVal(code, 13);
+        const qint32 v = plain ? rankOf(code, 13) : getCardVal(code, 13);
         values.append(v == 1 ? 14 : v);
     }
     sortAscending(values);
 }
 
 // --- value and suit tests -------------------------------------------------
+// The tests and the list building are inline: they are private to this file,
+// and inlined into the evaluators they fold into a few instructions each.
 
-bool cards::isFlush(const SuitList &suits)
+inline bool cards::isFlush(const SuitList &suits)
 {
     if (suits.isEmpty())
         return false;
@@ -144,7 +159,7 @@ bool cards::isFlush(const SuitList &suits)
     return true;
 }
 
-bool cards::isRoyal(const ValueList &values)
+inline bool cards::isRoyal(const ValueList &values)
 {
     // Deliberately loose: only "ace or ten and up" is checked. Within one suit
     // of one deck that leaves exactly the royal ranks.
@@ -157,7 +172,7 @@ bool cards::isRoyal(const ValueList &values)
     return true;
 }
 
-bool cards::isStraight(ValueList &values)
+inline bool cards::isStraight(ValueList &values)
 {
     const qsizetype n = values.size();
     if (n == 0)
@@ -175,10 +190,29 @@ bool cards::isStraight(ValueList &values)
     return true;
 }
 
-bool cards::Nofakind(const ValueList &values, qint32 n)
+inline bool cards::Nofakind(const ValueList &values, qint32 n)
 {
     if (values.isEmpty())
         return false;
+    // Some position has exactly n - 1 equal values after it, for n of 2 or
+    // more, exactly when some value occurs at least n times. Card values are
+    // small: count each value 0..15 in its own 4-bit lane of one word. With
+    // at most nine values no lane passes 9, so adding 8 - n to every lane sets
+    // a lane's top bit exactly when its count is at least n, and no carry
+    // reaches the next lane.
+    if (n >= 2 && n <= 8 && values.size() <= 9) {
+        quint64 lanes = 0;
+        bool small = true;
+        for (qint32 v : values) {
+            small = small && v >= 0 && v <= 15;
+            lanes += quint64(1) << ((v & 15) * 4);
+        }
+        if (small) {
+            constexpr quint64 kOnes = 0x1111111111111111ULL;
+            constexpr quint64 kTops = 0x8888888888888888ULL;
+            return ((lanes + quint64(8 - n) * kOnes) & kTops) != 0;
+        }
+    }
     for (qsizetype i = 0; i + 1 < values.size(); ++i) {
         qint32 same = 0;
         for (qsizetype j = i + 1; j < values.size(); ++j) {
@@ -191,7 +225,7 @@ bool cards::Nofakind(const ValueList &values, qint32 n)
     return false;
 }
 
-bool cards::isFullHouse(const ValueList &values)
+inline bool cards::isFullHouse(const ValueList &values)
 {
     if (values.isEmpty() || !Nofakind(values, 3))
         return false;
@@ -206,7 +240,7 @@ bool cards::isFullHouse(const ValueList &values)
     return true;
 }
 
-bool cards::is2Pair(const ValueList &values)
+inline bool cards::is2Pair(const ValueList &values)
 {
     if (values.isEmpty())
         return false;
@@ -224,7 +258,7 @@ bool cards::is2Pair(const ValueList &values)
     return false;
 }
 
-bool cards::isJOB(const ValueList &values)
+inline bool cards::isJOB(const ValueList &values)
 {
     if (values.isEmpty())
         return false;
@@ -298,7 +332,7 @@ QString cards::determineJOBHand(const QStringList &hand)
 
 // --- three-card evaluator ---------------------------------------------------
 
-bool cards::isQHigh(const ValueList &values)
+inline bool cards::isQHigh(const ValueList &values)
 {
     for (qint32 v : values) {
         if (v > 11)

@@ -60,9 +60,11 @@ public:
 private:
     // Working lists of one evaluation. Hands are tiny, so the lists live on the
     // stack; the evaluators run millions of times in a row.
-    using SuitList = QVarLengthArray<QString, 8>;
+    // A suit is kept as its letter (the first character of getCardSuit's text).
+    using SuitList = QVarLengthArray<QChar, 8>;
     using ValueList = QVarLengthArray<qint32, 8>;
 
+    // Fill empty working lists from a hand.
     void buildLists(const QStringList &hand, SuitList *suits, ValueList &values);
     void aceHighSorted(const QStringList &hand, ValueList &values);
 
