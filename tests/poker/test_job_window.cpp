@@ -1,0 +1,223 @@
+// Jacks or Better played through the real casino window, from stacked decks.
+#include "cards/AppPaths.h"
+#include "cards/Notifier.h"
+#include "cards/Pictures.h"
+#include "cards/PrefsModule.h"
+#include "cards/cards.h"
+#include "casino/JacksScrn.h"
+#include "poker/JOB_Ctrn.h"
+#include "shell/DBManager.h"
+#include "shell/controls/myBufferedCnv.h"
+#include "shell/controls/newCnvBtn.h"
+#include "support/TestEnv.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Deal: a pair of kings and three odd cards; then the cards a draw brings.
+const QStringList kKingsDeck = {"c13", "d13", "h02", "s05", "c09",
+                                "h13", "s13", "d03", "s07", "h08", "c04", "d06"};
+// A hand that a draw of all five turns into nothing.
+const QStringList kNothingDeck = {"c02", "d04", "h06", "s08", "c10",
+                                  "h03", "s05", "d07", "s09", "h12", "c11", "d01"};
+
+class JobThroughWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::freshHome();
+        AppPaths::setAppDirOverride(TestEnv::builtAppDir());
+        DBManager::resetForTest();
+        ASSERT_TRUE(DBManager::check4Database());
+        PrefsModule::initPrefs();
+        PrefsModule::prSoundOn = false;
+        cardPics::initCardPics();
+        Notifier::setHandler([this](const QString &text) { notices << text; });
+    }
+
+    void TearDown() override
+    {
+        if (JacksScrn *w = JacksScrn::existing())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Notifier::setHandler({});
+        DBManager::resetForTest();
+    }
+
+    // A window with a chosen player of that cash and bet, showing Jacks or Better.
+    JacksScrn *openPlaying(const QString &cash, qint32 bet)
+    {
+        EXPECT_TRUE(DBManager::insertName(QStringLiteral("Dora"), cash));
+        DBManager::updatePlayerData(QStringLiteral("Dora"), DBManager::cashValue(cash), bet);
+        JacksScrn *w = JacksScrn::instance();
+        w->show();
+        choosePlayer(w, QStringLiteral("Dora"));
+        EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Dora"));
+        EXPECT_EQ(w->getCurBet(), bet);
+        w->Pref_Ctrn1_gameBtnClicked(0);
+        EXPECT_EQ(w->whichGame(), 0);
+        return w;
+    }
+
+    void choosePlayer(JacksScrn *w, const QString &name)
+    {
+        QComboBox *menu = w->PlayerMenu;
+        const int row = menu->findText(name, Qt::MatchExactly);
+        ASSERT_GT(row, 0);
+        menu->showPopup();
+        QAbstractItemView *view = menu->view();
+        const QModelIndex index = view->model()->index(row, menu->modelColumn());
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
+    static void stack(JacksScrn *w, const QStringList &deck)
+    {
+        w->JOB_Ctrn1->deckForTest()->myDeck = deck;
+    }
+
+    static void pressDeal(JacksScrn *w)
+    {
+        QTest::mouseClick(w->dealBtn, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    static void key(JacksScrn *w, Qt::Key k)
+    {
+        QTest::keyClick(w->surface(), k);
+    }
+
+    static QString caption(JacksScrn *w) { return w->dealBtn->myCaption(); }
+
+    QStringList notices;
+};
+
+} // namespace
+
+TEST_F(JobThroughWindow, StakeHoldsDrawPayAndClearing)
+{
+    JacksScrn *w = openPlaying(QStringLiteral("100"), 5);
+    JOB_Ctrn *job = w->JOB_Ctrn1;
+    ASSERT_TRUE(job->isVisible());
+    EXPECT_EQ(caption(w), QStringLiteral("Deal"));
+    stack(w, kKingsDeck);
+
+    pressDeal(w);
+    EXPECT_DOUBLE_EQ(w->getCurCash(), 95.0) << "the stake is taken at the deal";
+    EXPECT_EQ(caption(w), QStringLiteral("Draw"));
+    EXPECT_EQ(job->hand().theCards(), kKingsDeck.mid(0, 5));
+
+    // One king held by a click, the other by its key; key 3 on and off again.
+    QTest::mouseClick(job->cardCnv(0), Qt::LeftButton, {}, QPoint(10, 10));
+    key(w, Qt::Key_2);
+    key(w, Qt::Key_3);
+    key(w, Qt::Key_3);
+    EXPECT_TRUE(job->hand().isHeld(0));
+    EXPECT_TRUE(job->hand().isHeld(1));
+    EXPECT_FALSE(job->hand().isHeld(2));
+
+    // The bet arrows wait for the hand: it is paid at the stake it was dealt with.
+    QTest::mouseClick(w->RArrowBtn, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w->getCurBet(), 5);
+
+    // Return acts as the deal button: the draw.
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(job->hand().theCards(), QStringList({"c13", "d13", "h13", "s13", "d03"}));
+    EXPECT_EQ(job->payLine(), QStringLiteral("4 of a Kind - Pays: $125"));
+    EXPECT_DOUBLE_EQ(w->getCurCash(), 220.0);
+    EXPECT_EQ(caption(w), QStringLiteral("Deal"));
+    EXPECT_FALSE(w->allPanelsAllowBet());
+
+    // Keys after the draw change nothing.
+    key(w, Qt::Key_4);
+    EXPECT_FALSE(job->hand().isHeld(3));
+
+    // Five seconds later (sooner here) the table goes back to card backs.
+    ASSERT_TRUE(job->refreshTimer()->isActive());
+    EXPECT_EQ(job->refreshTimer()->interval(), 5000);
+    QSignalSpy fired(job->refreshTimer(), &QTimer::timeout);
+    job->refreshTimer()->setInterval(10);
+    ASSERT_TRUE(fired.wait(2000));
+    EXPECT_EQ(job->payLine(), QString());
+    EXPECT_TRUE(w->allPanelsAllowBet());
+    EXPECT_DOUBLE_EQ(w->getCurCash(), 220.0) << "clearing pays nothing";
+}
+
+TEST_F(JobThroughWindow, NextDealClearsTheFinishedHandAndTakesANewStake)
+{
+    JacksScrn *w = openPlaying(QStringLiteral("50"), 10);
+    JOB_Ctrn *job = w->JOB_Ctrn1;
+    stack(w, kNothingDeck);
+    pressDeal(w);
+    pressDeal(w);
+    EXPECT_EQ(job->payLine(), QStringLiteral("No Score"));
+    EXPECT_DOUBLE_EQ(w->getCurCash(), 40.0);
+    ASSERT_TRUE(job->refreshTimer()->isActive());
+
+    // Within the five seconds: the press clears the table, then stakes and deals anew.
+    // The clearing reshuffles the deck, so the new hand is checked against it.
+    pressDeal(w);
+    EXPECT_FALSE(job->refreshTimer()->isActive());
+    EXPECT_EQ(caption(w), QStringLiteral("Draw"));
+    EXPECT_DOUBLE_EQ(w->getCurCash(), 30.0);
+    EXPECT_EQ(job->payLine(), QString());
+    EXPECT_EQ(job->hand().theCards(), job->deckForTest()->myDeck.mid(0, 5));
+    EXPECT_EQ(job->hand().dealCount(), 1);
+}
+
+TEST_F(JobThroughWindow, ChoosingTheGameAgainMidHandGivesNoFreeHand)
+{
+    JacksScrn *w = openPlaying(QStringLiteral("100"), 5);
+    JOB_Ctrn *job = w->JOB_Ctrn1;
+    stack(w, kKingsDeck);
+    pressDeal(w);
+    key(w, Qt::Key_1);
+    ASSERT_DOUBLE_EQ(w->getCurCash(), 95.0);
+
+    // The Game menu's item, chosen with the hand waiting for its draw.
+    EXPECT_TRUE(w->menuItemAction(QStringLiteral("GameJacksOrBetter")));
+    EXPECT_EQ(caption(w), QStringLiteral("Deal"));
+    EXPECT_TRUE(w->allPanelsAllowBet());
+    EXPECT_FALSE(job->refreshTimer()->isActive());
+
+    // The next press is a new, staked hand from the new deck, not the old hand's draw.
+    stack(w, kNothingDeck);
+    key(w, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->getCurCash(), 90.0);
+    EXPECT_EQ(job->hand().theCards(), kNothingDeck.mid(0, 5));
+    EXPECT_FALSE(job->hand().isHeld(0));
+    EXPECT_EQ(caption(w), QStringLiteral("Draw"));
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(job->payLine(), QStringLiteral("No Score"));
+    EXPECT_DOUBLE_EQ(w->getCurCash(), 90.0);
+}
+
+TEST_F(JobThroughWindow, KeysReachTheHandWhileTheChooserIsShown)
+{
+    JacksScrn *w = openPlaying(QStringLiteral("100"), 2);
+    JOB_Ctrn *job = w->JOB_Ctrn1;
+    // No hand yet: the keys change nothing.
+    key(w, Qt::Key_5);
+    EXPECT_FALSE(job->hand().isHeld(4));
+
+    stack(w, kKingsDeck);
+    pressDeal(w);
+    EXPECT_TRUE(w->menuItemAction(QStringLiteral("InstructionPreferences")));
+    ASSERT_EQ(w->whichGame(), -1);
+    key(w, Qt::Key_5);
+    EXPECT_TRUE(job->hand().isHeld(4)) << "the hidden hand still takes its holds";
+    // Return does nothing on the chooser.
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(job->hand().dealCount(), 1);
+    EXPECT_DOUBLE_EQ(w->getCurCash(), 98.0);
+}
