@@ -295,4 +295,39 @@ TEST(PokerWinnerMessages, UnequalSizesNeedNoMessageWhenTheRanksDecide)
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
 
+// ---------------------------------------------------------------------------
+// The evaluators read suits and values through the deck's own operations.
+
+class OneSuitDeck : public cards
+{
+public:
+    OneSuitDeck() : cards(1) {}
+    QString getCardSuit(const QString &) override { return QStringLiteral("s"); }
+};
+
+class AllKingsDeck : public cards
+{
+public:
+    AllKingsDeck() : cards(1) {}
+    qint32 getCardVal(const QString &, qint32 maxVal) override { return qMin(13, maxVal); }
+};
+
+TEST(EvaluatorDispatch, ASubclassDecidesSuitsAndValues)
+{
+    MessageRecorder recorder;
+    OneSuitDeck oneSuit;
+    EXPECT_EQ(oneSuit.determineJOBHand(hand({"c01", "s02", "h03", "d04", "c05"})),
+              QStringLiteral("Straight Flush"));
+    EXPECT_EQ(oneSuit.isPairsPlusWinner(hand({"c02", "s05", "h09"})), 3.0);
+
+    AllKingsDeck kings;
+    EXPECT_EQ(kings.determineJOBHand(hand({"c01", "s02", "h03", "d04", "c09"})),
+              QStringLiteral("4 of a Kind"));
+    EXPECT_EQ(kings.awardMult, 25);
+    EXPECT_EQ(kings.isPairsPlusWinner(hand({"c02", "s05", "h09"})), 30.0);
+    // Two "three kings" hands compare equal: a push.
+    EXPECT_EQ(kings.determinePokerWinner(hand({"c02", "s05", "h09"}), hand({"c03", "s06", "h08"})), 3);
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
 } // namespace
