@@ -9,3 +9,7 @@ quorvel_test(test_casino_window UI SOURCES
   LIBS PkgConfig::SQLCIPHER)
 target_compile_definitions(test_casino_window PRIVATE SQLITE_HAS_CODEC
   QUORVEL_DB_KEY="${QUORVEL_DB_KEY}")
+
+quorvel_test(test_casino_job UI SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/casino_fixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/test_casino_job.cpp)

@@ -1,0 +1,251 @@
+// Jacks or Better through the casino window: the stake, the credit and the rules
+// that keep every hand paid at the stake it was dealt with, to the player who staked it.
+#include "casino_fixture.h"
+
+#include "cards/cards.h"
+#include "casino/Pref_Ctrn.h"
+#include "casino/newPlayerScrn.h"
+#include "poker/JOB_Ctrn.h"
+#include "shell/controls/redCnvBtn.h"
+
+#include <QAction>
+
+using casinotest::CasinoWindowTest;
+
+namespace {
+
+// Dealt: a pair of kings and three odd cards. Holding the kings (keys 1 and 2) draws
+// two more kings: four of a kind, 25 times the bet.
+const QStringList kKingsDeck = {"c13", "d13", "h02", "s05", "c09",
+                                "h13", "s13", "d03", "s07", "h08", "c04", "d06"};
+
+class CasinoJob : public CasinoWindowTest
+{
+protected:
+    // A window with Ann (cash 100, bet 5) and Bob (cash 40, bet 2), Ann chosen and
+    // Jacks or Better started from the chooser with a stacked deck.
+    JacksScrn *table(const QString &annCash = QStringLiteral("100"), qint32 annBet = 5)
+    {
+        addStoredPlayer(QStringLiteral("Ann"), annCash, annBet);
+        addStoredPlayer(QStringLiteral("Bob"), QStringLiteral("40"), 2);
+        JacksScrn *w = open();
+        choosePlayer(w, QStringLiteral("Ann"));
+        QTest::mouseClick(w->Pref_Ctrn1->GameCnv(0), Qt::LeftButton);
+        EXPECT_EQ(w->whichGame(), 0);
+        stack(w);
+        return w;
+    }
+
+    void stack(JacksScrn *w)
+    {
+        ASSERT_NE(w->JOB_Ctrn1->deckForTest(), nullptr);
+        w->JOB_Ctrn1->deckForTest()->myDeck = kKingsDeck;
+    }
+
+    void pressReturn(JacksScrn *w) { key(w, Qt::Key_Return, QStringLiteral("\r")); }
+
+    quint8 dealCount(JacksScrn *w) const { return w->JOB_Ctrn1->hand().dealCount(); }
+};
+
+} // namespace
+
+TEST_F(CasinoJob, StakeAtTheDealHoldsByKeysDrawAndCredit)
+{
+    JacksScrn *w = table();
+    EXPECT_TRUE(w->dealBtn->isVisible());
+    pressReturn(w);
+    EXPECT_EQ(cash(w), 95.0) << "the stake is taken at the deal";
+    EXPECT_EQ(dealCount(w), 1);
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Draw"));
+    EXPECT_EQ(w->JOB_Ctrn1->hand().theCards(), kKingsDeck.mid(0, 5));
+
+    key(w, Qt::Key_1, QStringLiteral("1"));
+    key(w, Qt::Key_2, QStringLiteral("2"));
+    key(w, Qt::Key_0, QStringLiteral("0"));
+    key(w, Qt::Key_6, QStringLiteral("6"));
+    EXPECT_TRUE(w->JOB_Ctrn1->hand().isHeld(0));
+    EXPECT_TRUE(w->JOB_Ctrn1->hand().isHeld(1));
+    for (int i = 2; i < 5; ++i)
+        EXPECT_FALSE(w->JOB_Ctrn1->hand().isHeld(i)) << i;
+
+    click(w->dealBtn);
+    EXPECT_EQ(w->JOB_Ctrn1->payLine(), QStringLiteral("4 of a Kind - Pays: $125"));
+    EXPECT_EQ(cash(w), 95.0 + 125.0);
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+    EXPECT_TRUE(w->JOB_Ctrn1->refreshTimer()->isActive());
+    EXPECT_EQ(w->JOB_Ctrn1->refreshTimer()->interval(), 5000);
+
+    // The next Deal clears the finished table first and takes a new stake.
+    pressReturn(w);
+    EXPECT_EQ(cash(w), 215.0);
+    EXPECT_EQ(dealCount(w), 1);
+    EXPECT_FALSE(w->JOB_Ctrn1->refreshTimer()->isActive());
+}
+
+TEST_F(CasinoJob, BetTooLargeForTheCashDealsNothing)
+{
+    JacksScrn *w = table(QStringLiteral("3"), 5);
+    EXPECT_EQ(w->getCurBet(), 5);
+    QString message;
+    acceptNextMessage(&message);
+    click(w->dealBtn);
+    EXPECT_EQ(message, QStringLiteral("Your bet is too large for the available cash. Please adjust the bet."));
+    EXPECT_EQ(cash(w), 3.0);
+    EXPECT_EQ(dealCount(w), 0);
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+
+    // The right arrow brings the bet down to the cash; then the deal goes through.
+    click(w->RArrowBtn);
+    EXPECT_EQ(w->getCurBet(), 3);
+    pressReturn(w);
+    EXPECT_EQ(cash(w), 0.0);
+    EXPECT_EQ(dealCount(w), 1);
+}
+
+TEST_F(CasinoJob, BetStaysAtTheStakeUntilTheTableIsClear)
+{
+    JacksScrn *w = table();
+    pressReturn(w);
+    ASSERT_EQ(dealCount(w), 1);
+
+    // Dealt, over, and with the chooser in front: the arrows change nothing.
+    auto tryArrows = [&] {
+        click(w->RArrowBtn);
+        click(w->RArrowBtn, Qt::ShiftModifier);
+        if (w->LArrowBtn->isVisible())
+            click(w->LArrowBtn, Qt::AltModifier);
+        EXPECT_EQ(w->getCurBet(), 5);
+        EXPECT_EQ(w->betFld->text(), QStringLiteral("$5"));
+    };
+    tryArrows();
+    w->menuItemAction(QStringLiteral("InstructionPreferences"));
+    EXPECT_EQ(w->whichGame(), -1);
+    tryArrows();
+    // The keys still reach the hand left on the table.
+    key(w, Qt::Key_1, QStringLiteral("1"));
+    key(w, Qt::Key_2, QStringLiteral("2"));
+    EXPECT_TRUE(w->JOB_Ctrn1->hand().isHeld(1));
+    // Return does nothing on the chooser.
+    pressReturn(w);
+    EXPECT_EQ(dealCount(w), 1);
+
+    // Finish the hand on its own table: Draw is the window's deal press.
+    w->hndlDealBtn(); // the chooser shows no game: nothing
+    EXPECT_EQ(dealCount(w), 1);
+    w->JOB_Ctrn1->doTheDeal();
+    ASSERT_EQ(dealCount(w), 2);
+    EXPECT_EQ(cash(w), 95.0 + 125.0) << "paid at the bet it was staked with";
+    tryArrows();
+
+    w->JOB_Ctrn1->checkReinit();
+    click(w->RArrowBtn);
+    EXPECT_EQ(w->getCurBet(), 6) << "a clear table takes bets again";
+}
+
+TEST_F(CasinoJob, PlayerStaysUntilTheTableIsClear)
+{
+    JacksScrn *w = table();
+    const int annRow = w->PlayerMenu->findText(QStringLiteral("Ann"));
+    pressReturn(w);
+    ASSERT_EQ(dealCount(w), 1);
+
+    chooseRow(w, w->PlayerMenu->findText(QStringLiteral("Bob")));
+    EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Ann"));
+    EXPECT_EQ(w->PlayerMenu->currentIndex(), annRow);
+    EXPECT_EQ(cash(w), 95.0);
+    EXPECT_EQ(DBManager::playerCash.value(0), 100.0) << "nothing stored mid-hand";
+
+    chooseRow(w, 0);
+    EXPECT_TRUE(w->dealBtn->isVisible()) << "the prompt row must not strand the hand";
+    chooseRow(w, w->PlayerMenu->count() - 1);
+    EXPECT_EQ(newPlayerScrn::existing(), nullptr);
+    EXPECT_EQ(w->PlayerMenu->currentIndex(), annRow);
+
+    key(w, Qt::Key_1, QStringLiteral("1"));
+    key(w, Qt::Key_2, QStringLiteral("2"));
+    pressReturn(w);
+    ASSERT_EQ(dealCount(w), 2);
+    EXPECT_EQ(cash(w), 220.0);
+
+    // The finished hand is still shown: still Ann's table.
+    chooseRow(w, w->PlayerMenu->findText(QStringLiteral("Bob")));
+    EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Ann"));
+
+    w->JOB_Ctrn1->checkReinit();
+    chooseRow(w, w->PlayerMenu->findText(QStringLiteral("Bob")));
+    EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Bob"));
+    EXPECT_EQ(cash(w), 40.0);
+    EXPECT_EQ(DBManager::playerCash.value(0), 220.0) << "Ann leaves with her winnings";
+}
+
+TEST_F(CasinoJob, ChoosingTheGameAgainMidHandNeverGivesAFreeHand)
+{
+    struct Case { const char *how; bool finished; };
+    const Case cases[] = {{"menu", false}, {"menu", true}, {"chooser", false}, {"chooser", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.how) + (c.finished ? " after the draw" : " before the draw"));
+        JacksScrn *w = table();
+        pressReturn(w);
+        ASSERT_EQ(cash(w), 95.0);
+        double expected = 95.0;
+        if (c.finished) {
+            pressReturn(w);
+            ASSERT_EQ(dealCount(w), 2);
+            expected = cash(w);
+        }
+        if (QLatin1String(c.how) == QLatin1String("menu")) {
+            w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
+        } else {
+            w->menuItemAction(QStringLiteral("InstructionPreferences"));
+            QTest::mouseClick(w->Pref_Ctrn1->GameCnv(0), Qt::LeftButton);
+        }
+        EXPECT_EQ(dealCount(w), 0) << "the hand on the table ended";
+        EXPECT_FALSE(w->JOB_Ctrn1->refreshTimer()->isActive());
+        EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+        EXPECT_EQ(cash(w), expected) << "the abandoned stake is not paid back";
+
+        stack(w);
+        pressReturn(w);
+        EXPECT_EQ(cash(w), expected - 5.0) << "the next hand is staked";
+        EXPECT_EQ(dealCount(w), 1);
+        EXPECT_EQ(w->JOB_Ctrn1->hand().theCards(), kKingsDeck.mid(0, 5)) << "dealt fresh";
+
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DBManager::resetForTest();
+        TestEnv::freshHome();
+        ASSERT_TRUE(DBManager::check4Database());
+    }
+}
+
+TEST_F(CasinoJob, StartingAGameHidesTheFourActionButtons)
+{
+    JacksScrn *w = table();
+    for (int target : {-1, 0}) {
+        for (QWidget *b : {static_cast<QWidget *>(w->standBtn), static_cast<QWidget *>(w->dblDownBtn),
+                           static_cast<QWidget *>(w->SplitBtn), static_cast<QWidget *>(w->surrenderBtn)})
+            b->show();
+        if (target == -1)
+            w->menuItemAction(QStringLiteral("InstructionPreferences"));
+        else
+            w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
+        EXPECT_EQ(w->whichGame(), target);
+        EXPECT_TRUE(w->standBtn->isHidden());
+        EXPECT_TRUE(w->dblDownBtn->isHidden());
+        EXPECT_TRUE(w->SplitBtn->isHidden());
+        EXPECT_TRUE(w->surrenderBtn->isHidden());
+    }
+    EXPECT_TRUE(JacksScrn::menuItem(QStringLiteral("GameJacksOrBetter"))->isChecked());
+}
+
+TEST_F(CasinoJob, ClosingMidHandStoresTheCashWithoutTheUnfinishedHand)
+{
+    JacksScrn *w = table();
+    pressReturn(w);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DBManager::resetForTest();
+    ASSERT_TRUE(DBManager::check4Database());
+    EXPECT_EQ(DBManager::playerCash.value(0), 95.0);
+    EXPECT_EQ(DBManager::playerLastBet.value(0), 5);
+}
