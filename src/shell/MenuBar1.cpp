@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <QWindow>
 
 #include "shell/App.h"
 
@@ -35,8 +36,10 @@ MenuBar1::MenuBar1()
     Untitled2();
     Untitled3();
     // A window that comes to the front brings its own enabling, so that the
-    // shortcuts follow the front window even while no menu is open.
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateEnabling(); });
+    // shortcuts follow the front window even while no menu is open. Queued: the
+    // application learns its new active window after the focus window changed.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MenuBar1::updateEnabling,
+            Qt::QueuedConnection);
 }
 
 MenuBar1::~MenuBar1()
@@ -72,6 +75,7 @@ void MenuBar1::addSeparator(QMenu *menu, const QString &name)
 {
     QAction *sep = menu->addSeparator();
     sep->setObjectName(name);
+    sep->setMenuRole(QAction::NoRole);
 }
 
 void MenuBar1::Untitled0()

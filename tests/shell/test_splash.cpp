@@ -1,0 +1,173 @@
+// The splash window: what it shows, its close timer counted from its opening,
+// closing on a click, and handing over to the casino window exactly once.
+
+#include "cards/AppPaths.h"
+#include "cards/Notifier.h"
+#include "cards/PrefsModule.h"
+#include "casino/JacksScrn.h"
+#include "shell/App.h"
+#include "shell/DBManager.h"
+#include "shell/splashScrn.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SplashTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::freshHome();
+        AppPaths::setAppDirOverride(TestEnv::builtAppDir());
+        splashScrn::setHandover([this] { ++handovers; });
+        splash = splashScrn::instance();
+        ASSERT_NE(splash, nullptr);
+    }
+    void TearDown() override
+    {
+        if (splash)
+            splash->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        splashScrn::setHandover({});
+        App::setQuitHandler({});
+    }
+
+    // Lets the closed window go and every pending event run.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    int handovers = 0;
+    QPointer<splashScrn> splash;
+};
+
+TEST_F(SplashTest, ShowsTitleMakerAndVersionOnABlackFramelessBox)
+{
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->size(), QSize(400, 250));
+    EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash->palette().color(QPalette::Window), QColor(0, 0, 0));
+    EXPECT_EQ(splash->versionLabel()->text(), QStringLiteral("Version: ") + App::shortVersion());
+    EXPECT_FALSE(splash->makerLabel()->text().isEmpty());
+    EXPECT_EQ(splashScrn::instance(), splash.data()) << "a second splash window was made";
+}
+
+TEST_F(SplashTest, TimerWaitsForTheLoadingThenCountsFromTheOpening)
+{
+    // Nothing may close the window while the start-up is still loading.
+    EXPECT_FALSE(splash->closeTimer()->isActive());
+    EXPECT_TRUE(splash->closeTimer()->isSingleShot());
+
+    const struct {
+        qint64 loadingMs;
+        int expectedInterval;
+    } cases[] = {{0, 4000}, {1500, 2500}, {3999, 1}, {4000, 0}, {9000, 0}};
+    for (const auto &c : cases) {
+        splash->armCloseTimer(c.loadingMs);
+        EXPECT_TRUE(splash->closeTimer()->isActive()) << c.loadingMs;
+        EXPECT_EQ(splash->closeTimer()->interval(), c.expectedInterval) << c.loadingMs;
+    }
+
+    splash->armCloseTimer();
+    EXPECT_LE(splash->closeTimer()->interval(), 4000);
+    EXPECT_GT(splash->closeTimer()->interval(), 3000);
+}
+
+TEST_F(SplashTest, TimerClosesTheWindowAndHandsOverOnce)
+{
+    splash->armCloseTimer(splashScrn::kShowMs - 5); // five milliseconds left
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handovers > 0; }, 2000));
+    settle();
+    EXPECT_TRUE(splash.isNull());
+    QTest::qWait(30);
+    EXPECT_EQ(handovers, 1);
+}
+
+TEST_F(SplashTest, HeldPressKeepsItOpenAndTheReleaseClosesIt)
+{
+    splash->armCloseTimer(0);
+    QTest::mousePress(splash, Qt::LeftButton, {}, QPoint(5, 240));
+    settle();
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(handovers, 0);
+
+    QTest::mouseRelease(splash, Qt::LeftButton, {}, QPoint(390, 5));
+    settle();
+    EXPECT_TRUE(splash.isNull());
+    EXPECT_EQ(handovers, 1);
+    // The timer went with the window: nothing more happens.
+    QTest::qWait(30);
+    EXPECT_EQ(handovers, 1);
+}
+
+TEST_F(SplashTest, ClickOnTheLabelsClosesItToo)
+{
+    QLabel *label = splash->versionLabel();
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_TRUE(splash.isNull());
+    EXPECT_EQ(handovers, 1);
+}
+
+TEST_F(SplashTest, ReleaseWithoutPressAndKeysDoNothing)
+{
+    QTest::mouseRelease(splash, Qt::LeftButton, {}, QPoint(10, 10));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_A})
+        QTest::keyClick(splash, key);
+    settle();
+    ASSERT_FALSE(splash.isNull());
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(handovers, 0);
+}
+
+TEST_F(SplashTest, QuittingWhileItIsUpStillHandsOverOnce)
+{
+    int quits = 0;
+    App::setQuitHandler([&] { ++quits; });
+    App::quitAll();
+    settle();
+    EXPECT_TRUE(splash.isNull());
+    EXPECT_EQ(handovers, 1);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST(SplashHandOver, ShowsTheOneCasinoWindow)
+{
+    TestEnv::freshHome();
+    AppPaths::setAppDirOverride(TestEnv::builtAppDir());
+    Notifier::setHandler([](const QString &text) { ADD_FAILURE() << text.toStdString(); });
+    DBManager::resetForTest();
+    ASSERT_TRUE(App::Event_Open());
+    PrefsModule::prSoundOn = false;
+    ASSERT_EQ(JacksScrn::existing(), nullptr);
+
+    QPointer<splashScrn> splash = splashScrn::instance();
+    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(200, 200));
+    QCoreApplication::processEvents();
+
+    QPointer<JacksScrn> casino = JacksScrn::existing();
+    ASSERT_FALSE(casino.isNull());
+    EXPECT_TRUE(casino->isVisible());
+    int casinoWindows = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<JacksScrn *>(w))
+            ++casinoWindows;
+    EXPECT_EQ(casinoWindows, 1);
+
+    casino->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Notifier::setHandler({});
+    DBManager::resetForTest();
+}
+
+} // namespace
