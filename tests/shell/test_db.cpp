@@ -382,6 +382,11 @@ TEST_F(DbPlayers, CashTextReadsAsTheSameNumberNowAndAtTheNextStart)
         {"", 0.0},          {"-", 0.0},          {".", 0.0},          {"0x1A", 0.0},
         {"1e999", 0.0},
     };
+    // A user whose decimal point is a comma and whose group separator is a point.
+    struct LocaleGuard {
+        const QLocale saved;
+        ~LocaleGuard() { QLocale::setDefault(saved); }
+    } guard{QLocale()};
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ASSERT_TRUE(DBManager::check4Database());
     QVector<double> expected;
@@ -404,7 +409,6 @@ TEST_F(DbPlayers, CashTextReadsAsTheSameNumberNowAndAtTheNextStart)
     }
     ASSERT_TRUE(reopen());
     EXPECT_EQ(playerCash, expected);
-    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace
