@@ -174,6 +174,14 @@ void drawSword(QPainter &p, QPointF tip, QPointF pommel)
     p.drawEllipse(pommel, 1.2, 1.2);
 }
 
+// A hand holding something at the given point.
+void drawHand(QPainter &p, QPointF at)
+{
+    p.setPen(QPen(kInk, 0.5));
+    p.setBrush(kSkin);
+    p.drawEllipse(at, 2, 1.7);
+}
+
 // One half of a court card's portrait, in panel coordinates: 43 wide, the
 // half 37.5 high, the figure centred at x 21.5.
 void drawCourtHalf(QPainter &p, Suit suit, int rank)
@@ -184,44 +192,83 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
     // Long hair of a queen lies behind the head and shoulders.
     if (rank == 12) {
         QPainterPath hair;
-        hair.addRoundedRect(QRectF(mid - 8, 9, 16, 19), 7, 7);
+        hair.moveTo(mid - 6.5, 14);
+        hair.cubicTo(mid - 7, 5.5, mid + 7, 5.5, mid + 6.5, 14);
+        hair.cubicTo(mid + 8, 19, mid + 9.5, 23, mid + 8.5, 27);
+        hair.lineTo(mid - 8.5, 27);
+        hair.cubicTo(mid - 9.5, 23, mid - 8, 19, mid - 6.5, 14);
         outlined(p, hair, c.hair);
     }
 
-    // Robe and shoulders.
+    // Robe with rounded shoulders.
     QPainterPath robe;
     robe.moveTo(3, 37.5);
-    robe.lineTo(5, 28);
-    robe.quadTo(mid, 20.5, 38, 28);
-    robe.lineTo(40, 37.5);
+    robe.cubicTo(3, 29, 8, 24.5, mid, 24);
+    robe.cubicTo(35, 24.5, 40, 29, 40, 37.5);
     robe.closeSubpath();
     outlined(p, robe, c.robe);
-    // A patterned panel down the front of the robe.
+    // Sleeve seams in the accent colour.
+    p.setPen(QPen(c.accent, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(9.5, 27.5), QPointF(8.5, 37.5));
+    p.drawLine(QPointF(33.5, 27.5), QPointF(34.5, 37.5));
+    // A patterned panel down the front; each suit has its own pattern.
     QPainterPath front = poly({{mid - 5, 26}, {mid + 5, 26}, {mid + 7, 37.5}, {mid - 7, 37.5}});
     outlined(p, front, c.accent, 0.5);
-    p.setPen(Qt::NoPen);
+    p.save();
+    p.setClipPath(front);
     p.setBrush(kGold);
-    for (qreal y = 29; y < 37; y += 3.5)
-        for (qreal dx : {-3.0, 0.0, 3.0})
-            p.drawEllipse(QPointF(mid + dx, y), 0.8, 0.8);
-    // Gold collar.
+    p.setPen(QPen(kGold, 0.8));
+    for (qreal y = 28.5; y < 38; y += 3.5) {
+        for (qreal dx : {-3.0, 0.0, 3.0}) {
+            const QPointF at(mid + dx, y);
+            switch (suit) {
+            case Suit::Hearts:
+                p.setPen(Qt::NoPen);
+                p.drawEllipse(at, 0.8, 0.8);
+                break;
+            case Suit::Diamonds:
+                p.setPen(Qt::NoPen);
+                p.drawPath(poly({at + QPointF(0, -1.2), at + QPointF(1, 0), at + QPointF(0, 1.2), at + QPointF(-1, 0)}));
+                break;
+            case Suit::Clubs:
+                p.drawLine(at + QPointF(-1, -1), at + QPointF(1, 1));
+                p.drawLine(at + QPointF(-1, 1), at + QPointF(1, -1));
+                break;
+            case Suit::Spades:
+                p.drawLine(at + QPointF(-1.2, 0.6), at + QPointF(0, -0.6));
+                p.drawLine(at + QPointF(0, -0.6), at + QPointF(1.2, 0.6));
+                break;
+            }
+        }
+    }
+    p.restore();
+    // Gold collar; a king's is edged with ermine.
     QPainterPath collar;
-    collar.moveTo(mid - 9, 24.5);
-    collar.quadTo(mid, 32, mid + 9, 24.5);
-    collar.quadTo(mid, 28.5, mid - 9, 24.5);
-    outlined(p, collar, kGold, 0.5);
+    collar.moveTo(mid - 9.5, 24.8);
+    collar.quadTo(mid, 32.5, mid + 9.5, 24.8);
+    collar.quadTo(mid, 28.5, mid - 9.5, 24.8);
+    outlined(p, collar, rank == 13 ? QColor(0xFA, 0xF7, 0xF0) : kGold, 0.5);
+    if (rank == 13) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        for (qreal dx : {-5.0, 0.0, 5.0})
+            p.drawEllipse(QPointF(mid + dx, 27.3 + (dx == 0 ? 1.4 : 0)), 0.5, 0.7);
+    }
 
     // Head.
     QPainterPath head;
-    head.addEllipse(QPointF(mid, 17), 5.2, 6.2);
+    head.addEllipse(QPointF(mid, 16.5), 5.6, 6.6);
     outlined(p, head, kSkin, 0.6);
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    p.drawEllipse(QPointF(mid - 2, 16.2), 0.7, 0.8);
-    p.drawEllipse(QPointF(mid + 2, 16.2), 0.7, 0.8);
+    p.drawEllipse(QPointF(mid - 2.1, 15.8), 0.7, 0.8);
+    p.drawEllipse(QPointF(mid + 2.1, 15.8), 0.7, 0.8);
+    p.setBrush(QColor(0xF0, 0xA0, 0x90, 140));
+    p.drawEllipse(QPointF(mid - 3.2, 18.5), 1.1, 0.8);
+    p.drawEllipse(QPointF(mid + 3.2, 18.5), 1.1, 0.8);
     p.setPen(QPen(QColor(0xA0, 0x30, 0x30), 0.7));
-    p.drawLine(QPointF(mid - 1.2, 20.4), QPointF(mid + 1.2, 20.4));
-
+    p.drawLine(QPointF(mid - 1.2, 20.2), QPointF(mid + 1.2, 20.2));
     if (rank == 13) {
         // Beard and moustache.
         QPainterPath beard;
@@ -255,8 +302,8 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
         // Jack: hair at the sides and a cap with a feather.
         p.setPen(Qt::NoPen);
         p.setBrush(c.hair);
-        p.drawRoundedRect(QRectF(mid - 6.5, 12, 2.6, 9), 1, 1);
-        p.drawRoundedRect(QRectF(mid + 3.9, 12, 2.6, 9), 1, 1);
+        p.drawRoundedRect(QRectF(mid - 6.8, 11.5, 2.8, 10), 1.2, 1.2);
+        p.drawRoundedRect(QRectF(mid + 4, 11.5, 2.8, 10), 1.2, 1.2);
         QPainterPath cap;
         cap.moveTo(mid - 7.5, 12);
         cap.quadTo(mid - 6, 4.5, mid + 1, 5);
@@ -278,6 +325,7 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
     switch (key) {
     case 13 * 4 + int(Suit::Hearts):
         drawSword(p, QPointF(35, 3), QPointF(31, 36));
+        drawHand(p, QPointF(31.7, 31));
         break;
     case 13 * 4 + int(Suit::Spades):
     case 12 * 4 + int(Suit::Spades): {
@@ -288,6 +336,7 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
         knob.addEllipse(QPointF(34, 7.5), 2.2, 2.2);
         outlined(p, knob, kGold, 0.5);
         drawSuit(p, suit, QPointF(34, 3.5), 4, false, c.accent);
+        drawHand(p, QPointF(33.2, 31));
         break;
     }
     case 13 * 4 + int(Suit::Diamonds): {
@@ -300,6 +349,7 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
         blade.quadTo(40.5, 15, 33, 14);
         blade.closeSubpath();
         outlined(p, blade, QColor(0xC3, 0xCA, 0xD2), 0.5);
+        drawHand(p, QPointF(33, 31));
         break;
     }
     case 13 * 4 + int(Suit::Clubs): {
@@ -312,6 +362,7 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
         p.setPen(QPen(kGold.darker(120), 1.2));
         p.drawLine(QPointF(34, 27), QPointF(34, 23.5));
         p.drawLine(QPointF(32.5, 25), QPointF(35.5, 25));
+        drawHand(p, QPointF(34, 35.8));
         break;
     }
     case 12 * 4 + int(Suit::Hearts):
@@ -328,6 +379,7 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
         }
         p.setBrush(kGold);
         p.drawEllipse(QPointF(34, 24), 1.1, 1.1);
+        drawHand(p, QPointF(34, 32));
         break;
     }
     case 12 * 4 + int(Suit::Diamonds): {
@@ -342,6 +394,7 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
             const qreal a = qDegreesToRadians(20.0 + i * 28);
             p.drawLine(QPointF(8, 36), QPointF(8 + 7 * std::cos(a), 36 - 7 * std::sin(a)));
         }
+        drawHand(p, QPointF(8, 36));
         break;
     }
     case 11 * 4 + int(Suit::Spades):
@@ -359,6 +412,7 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
             hook.closeSubpath();
             outlined(p, hook, QColor(0xC3, 0xCA, 0xD2), 0.5);
         }
+        drawHand(p, QPointF(35, 31));
         break;
     }
     case 11 * 4 + int(Suit::Hearts): {
@@ -372,6 +426,7 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
             p.drawEllipse(QRectF(35, y - 1, 4.5, 2));
             p.drawEllipse(QRectF(29.5, y + 1, 4.5, 2));
         }
+        drawHand(p, QPointF(33.4, 35));
         break;
     }
     case 11 * 4 + int(Suit::Clubs): {
@@ -383,6 +438,7 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
         p.setPen(QPen(c.accent, 1));
         p.drawLine(QPointF(5, 36), QPointF(4, 33.5));
         p.drawLine(QPointF(5, 36), QPointF(7.5, 37));
+        drawHand(p, QPointF(10, 31));
         break;
     }
     default: break;

@@ -77,10 +77,10 @@ QImage blackjackTable()
     const QFont paysFont = font(kSerif, 14, true);
     const qreal half = QFontMetricsF(paysFont).horizontalAdvance(pays) / 2;
     shadowText(p, pays, 300, 141, paysFont, kLegendGold);
-    goldRule(p, 40, 300 - half - 12, 136);
-    goldRule(p, 300 + half + 12, 560, 136);
-    drawSuit(p, Suit::Spades, QPointF(300 - half - 6, 136), 7, false, kLegendGold);
-    drawSuit(p, Suit::Hearts, QPointF(300 + half + 6, 136), 7, false, kLegendGold);
+    goldRule(p, 40, 300 - half - 18, 136);
+    goldRule(p, 300 + half + 18, 560, 136);
+    drawSuit(p, Suit::Spades, QPointF(300 - half - 10, 136), 8, false, kLegendGold);
+    drawSuit(p, Suit::Hearts, QPointF(300 + half + 10, 136), 8, false, kLegendGold);
 
     // Top right, above the dealer's row.
     shadowText(p, QStringLiteral("Dealer must stand on all 17s"), 500, 20,
@@ -500,25 +500,31 @@ QImage appIcon()
     p.setPen(QPen(kTrim, 2));
     p.setBrush(cloth);
     p.drawRoundedRect(QRectF(1, 1, 46, 46), 10, 10);
-    // Two fanned cards.
-    auto card = [&](qreal angle, Suit suit) {
+    // Two fanned cards and a gold coin with the initial.
+    auto card = [&](qreal x, qreal angle, Suit suit, qreal pipX) {
         p.save();
-        p.translate(24, 40);
+        p.translate(x, 43);
         p.rotate(angle);
         p.setPen(QPen(QColor(0x50, 0x50, 0x50), 0.8));
         p.setBrush(QColor(0xFF, 0xFE, 0xFB));
-        p.drawRoundedRect(QRectF(-10, -32, 20, 28), 2.5, 2.5);
-        drawSuit(p, suit, QPointF(0, -18), 12);
+        p.drawRoundedRect(QRectF(-10, -36, 20, 28), 2.5, 2.5);
+        drawSuit(p, suit, QPointF(pipX, -25), 10);
         p.restore();
     };
-    card(-16, Suit::Spades);
-    card(14, Suit::Hearts);
-    const QFont f = font(kSerif, 13, true);
+    card(21, -16, Suit::Spades, -3.5);
+    card(27, 12, Suit::Hearts, 0);
+    QRadialGradient coin(34, 33, 9);
+    coin.setColorAt(0, QColor(0xFF, 0xEB, 0x8A));
+    coin.setColorAt(1, QColor(0xC8, 0x92, 0x12));
+    p.setPen(QPen(QColor(0x6A, 0x4A, 0x00), 0.8));
+    p.setBrush(coin);
+    p.drawEllipse(QPointF(35, 35), 8.5, 8.5);
+    const QFont f = font(kSerif, 12, true);
     QPainterPath q;
     q.addText(0, 0, f, QStringLiteral("Q"));
-    q.translate(24 - q.boundingRect().center().x(), 41 - q.boundingRect().center().y());
-    p.setPen(QPen(QColor(0x5A, 0x3A, 0x00), 0.8));
-    p.setBrush(QColor(0xF6, 0xC9, 0x3C));
+    q.translate(35 - q.boundingRect().center().x(), 35 - q.boundingRect().center().y());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x5A, 0x2A, 0x00));
     p.drawPath(q);
     return image;
 }
