@@ -5,7 +5,6 @@
 #include "cards/Resources.h"
 
 #include <algorithm>
-#include <limits>
 #include <typeinfo>
 #include <utility>
 
@@ -146,7 +145,7 @@ void cards::aceHighSorted(const QStringList &hand, ValueList &values)
 
 // --- value and suit tests -------------------------------------------------
 // The tests and the list building are inline: they are private to this file,
-// and inlined into the evaluators they fold into a few instructions each.
+// and inlined into the evaluators, each folds into a few instructions.
 
 inline bool cards::isFlush(const SuitList &suits)
 {
