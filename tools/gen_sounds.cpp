@@ -256,7 +256,8 @@ Samples refusal()
     };
     Samples s = buzz(0.11);
     mixAt(s, buzz(0.2), 0.16);
-    finish(s, 0.6f);
+    // A square wave sounds much louder than its peak suggests.
+    finish(s, 0.4f);
     return s;
 }
 

@@ -77,9 +77,8 @@ void QtSound::install()
 
 QtSound::QtSound(const QString &path, int lengthMs, QObject *parent)
     : Sound(parent), m_effect(new QSoundEffect(this)), m_endTimer(new QTimer(this)),
-      m_lengthMs(lengthMs)
+      m_path(path), m_lengthMs(lengthMs)
 {
-    m_effect->setSource(QUrl::fromLocalFile(path));
     m_endTimer->setSingleShot(true);
     m_endTimer->setTimerType(Qt::PreciseTimer);
     connect(m_endTimer, &QTimer::timeout, this, &QtSound::finish);
@@ -97,6 +96,11 @@ QtSound::~QtSound() = default;
 
 void QtSound::play()
 {
+    // The samples are decoded at the first play, not at open: the player
+    // keeps an unfinished load alive past the sound's end, so a sound that
+    // is opened and never played should not start one.
+    if (m_effect->source().isEmpty())
+        m_effect->setSource(QUrl::fromLocalFile(m_path));
     if (m_effect->status() == QSoundEffect::Error) {
         // A sound that cannot play ends at once, so nobody waits for it.
         m_playing = true;

@@ -41,6 +41,7 @@ private:
 
     QSoundEffect *m_effect = nullptr;
     QTimer *m_endTimer = nullptr;
+    QString m_path;
     int m_lengthMs = 0;
     bool m_playing = false;
 };
