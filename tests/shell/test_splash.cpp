@@ -11,6 +11,8 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QWindow>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -164,6 +166,42 @@ TEST(SplashHandOver, ShowsTheOneCasinoWindow)
             ++casinoWindows;
     EXPECT_EQ(casinoWindows, 1);
 
+    casino->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Notifier::setHandler({});
+    DBManager::resetForTest();
+}
+
+TEST(SplashHandOver, StartupWarningStaysAboveTheCasinoWindow)
+{
+    TestEnv::freshHome();
+    AppPaths::setAppDirOverride(TestEnv::builtAppDir());
+    QStringList messages;
+    Notifier::setHandler([&](const QString &text) { messages << text; });
+    DBManager::resetForTest();
+    // The data folder is a file: the database cannot be made.
+    QFile blocker(AppPaths::dataDir());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QPointer<splashScrn> splash = splashScrn::instance();
+    ASSERT_FALSE(App::Event_Open());
+    QPointer<QWidget> box = App::startupBox();
+    ASSERT_FALSE(box.isNull());
+    PrefsModule::prSoundOn = false;
+
+    splash->close();
+    QCoreApplication::processEvents();
+
+    QPointer<JacksScrn> casino = JacksScrn::existing();
+    ASSERT_FALSE(casino.isNull());
+    EXPECT_TRUE(casino->isVisible());
+    ASSERT_FALSE(box.isNull());
+    EXPECT_TRUE(box->isVisible());
+    ASSERT_NE(box->windowHandle(), nullptr);
+    EXPECT_EQ(box->windowHandle()->transientParent(), casino->windowHandle());
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    box->close();
     casino->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Notifier::setHandler({});
