@@ -8,6 +8,8 @@
 #include "support/TestEnv.h"
 
 #include <QLabel>
+#include <memory>
+#include <vector>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,20 +38,18 @@ QStringList allCodes()
 }
 
 // Every face its own flat colour, so a canvas tells which card it shows.
-void installFlatFaces()
+std::vector<std::unique_ptr<QPixmap>> installFlatFaces()
 {
-    static QList<QPixmap *> faces;
-    if (!faces.isEmpty())
-        return;
+    std::vector<std::unique_ptr<QPixmap>> faces;
     cardPics::d.clear();
     int n = 0;
     for (const QString &code : allCodes()) {
-        auto *face = new QPixmap(72, 96);
-        face->fill(QColor(20 + n, 200 - n, 60 + 3 * n));
-        faces << face;
-        cardPics::d.insert(code, face);
+        faces.push_back(std::make_unique<QPixmap>(72, 96));
+        faces.back()->fill(QColor(20 + n, 200 - n, 60 + 3 * n));
+        cardPics::d.insert(code, faces.back().get());
         ++n;
     }
+    return faces;
 }
 
 // What a canvas of that size shows after the given drawing.
@@ -94,7 +94,7 @@ protected:
         PrefsModule::prSoundOn = false;
         // The card back and hold marker come from the built pictures.
         AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-        installFlatFaces();
+        faces = installFlatFaces();
         owner = std::make_unique<JOB_Ctrn>();
         panel = owner.get();
         panel->setHost(&host);
@@ -107,6 +107,14 @@ protected:
         });
         QObject::connect(panel, &CasinoPanel::addWinnings, panel,
                          [this](double amount) { events << QStringLiteral("addWinnings(%1)").arg(amount); });
+    }
+
+    void TearDown() override
+    {
+        owner.reset();
+        cardPics::d.clear();
+        faces.clear();
+        Res::resetPictureCachesForTest();
     }
 
     void initStacked(const QStringList &deck)
@@ -135,6 +143,7 @@ protected:
 
     FakeHost host;
     // Built after the picture folder is set, as the program builds it after start-up.
+    std::vector<std::unique_ptr<QPixmap>> faces;
     std::unique_ptr<JOB_Ctrn> owner;
     JOB_Ctrn *panel = nullptr;
     QStringList events;

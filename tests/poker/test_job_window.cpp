@@ -50,6 +50,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Notifier::setHandler({});
         DBManager::resetForTest();
+        Res::resetPictureCachesForTest();
     }
 
     // A window with a chosen player of that cash and bet, showing Jacks or Better.
