@@ -264,6 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
         WinnerCase{"queen_king_ace_beats_ace_two_three", hand({"c01", "s02", "h03"}), hand({"c12", "s13", "h01"}), 2},
         WinnerCase{"ace_high_beats_queen_high", hand({"c12", "s05", "h03"}), hand({"c01", "s05", "h03"}), 2},
         WinnerCase{"nonqualifier_loses_to_ace_high", hand({"c01", "s05", "h03"}), hand({"c03", "s06", "h08"}), 0},
+        WinnerCase{"three_twos_beat_a_pair", hand({"c08", "s08", "h13"}), hand({"c02", "s02", "h02"}), 2},
+        WinnerCase{"pair_of_twos_beats_ace_high", hand({"c01", "s12", "h09"}), hand({"c02", "s02", "h03"}), 2},
+        WinnerCase{"straight_flush_beats_flush", hand({"d02", "d05", "d09"}), hand({"c09", "c10", "c11"}), 2},
+        WinnerCase{"higher_flush_wins", hand({"d02", "d05", "d09"}), hand({"s02", "s05", "s10"}), 2},
         WinnerCase{"equal_straights_push", hand({"c04", "s05", "h06"}), hand({"d04", "c05", "s06"}), 3},
         WinnerCase{"suited_royal_ranks_beat_straight_flush", hand({"c09", "c10", "c11"}), hand({"h01", "h10", "h11"}), 2}),
     [](const auto &info) { return std::string(info.param.label); });
