@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -98,14 +99,16 @@ protected:
     }
 };
 
+// Text sizes are the table's own measure, one pixel per point, so the texts fit the
+// fixed controls whatever the screen's resolution.
 QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &r, const QColor &colour,
-                  int pointSize = 0)
+                  int pixelSize = 0)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    if (pointSize > 0) {
+    if (pixelSize > 0) {
         QFont f = label->font();
-        f.setPointSize(pointSize);
+        f.setPixelSize(pixelSize);
         label->setFont(f);
     }
     label->setGeometry(r);
@@ -481,9 +484,12 @@ void JacksScrn::cashCnv_Paint(QPainter &g)
 {
     QFont f = g.font();
     f.setBold(true);
-    f.setPointSize(24);
-    g.setFont(f);
+    f.setPixelSize(24);
     const QString text = CasinoMoney::formatCash(curCash);
+    // A fortune wider than the canvas is drawn smaller rather than cut off.
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) + 22 > cashCnv->width())
+        f.setPixelSize(f.pixelSize() - 1);
+    g.setFont(f);
     g.setPen(Qt::black);
     g.drawText(22, 42, text);
     g.setPen(QColor(0x00, 0x00, 0xFF));

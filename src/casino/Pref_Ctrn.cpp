@@ -110,7 +110,7 @@ void Pref_Ctrn::_CreateControls0()
                             QRect(410, 138, 150, 16), Qt::black);
     StaticText3->setObjectName(QStringLiteral("StaticText3"));
     QFont f = StaticText3->font();
-    f.setPointSize(10);
+    f.setPixelSize(10);
     f.setItalic(true);
     StaticText3->setFont(f);
 }

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -66,7 +67,14 @@ TEST_F(CasinoWindow, NewWindowShowsTheChooserAndNoPlayer)
     EXPECT_EQ(w->LArrowBtn->toolTip(), QStringLiteral("Hold 'option' key to increment by 10."));
     EXPECT_EQ(w->RArrowBtn->toolTip(), w->LArrowBtn->toolTip());
     EXPECT_EQ(w->StaticText9->palette().color(QPalette::WindowText), QColor(0x41, 0x75, 0xBD));
-    EXPECT_EQ(w->keyNoticeTxt->font().pointSize(), 9);
+    EXPECT_EQ(w->keyNoticeTxt->font().pixelSize(), 9);
+    EXPECT_EQ(w->dealTxt->font().pixelSize(), 9);
+    // Every label's text fits its fixed place.
+    for (QLabel *label : {w->StaticText1, w->StaticText2, w->StaticText9, w->dealTxt, w->keyNoticeTxt,
+                          w->Pref_Ctrn1->StaticText1, w->Pref_Ctrn1->StaticText2,
+                          w->Pref_Ctrn1->StaticText3})
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
     EXPECT_TRUE(w->betFld->isReadOnly());
     EXPECT_TRUE(w->betFld->text().isEmpty());
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
