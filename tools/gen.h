@@ -24,7 +24,7 @@ void drawSuit(QPainter &p, Suit suit, QPointF centre, qreal height, bool flipped
 
 // A new transparent ARGB picture.
 QImage blank(int w, int h);
-// Table felt: the given base colour with fine noise and slightly darker edges.
+// Table felt: the given base colour with fine noise and a thin shaded edge.
 QImage felt(int w, int h, QColor base, quint32 seed);
 // A font by family and pixel size; bold and italic as asked.
 QFont font(const QString &family, int pixelSize, bool bold = false, bool italic = false);

@@ -91,18 +91,18 @@ QImage felt(int w, int h, QColor base, quint32 seed)
 {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     quint32 state = seed ? seed : 1u;
-    const qreal cx = w / 2.0, cy = h / 2.0;
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
             state = state * 1664525u + 1013904223u;
             const int noise = int((state >> 24) % 9) - 4;
-            // Darken only near the edges, so the card places keep the base colour.
-            const qreal dx = (x - cx) / cx, dy = (y - cy) / cy;
-            const qreal d = std::sqrt(dx * dx * 0.8 + dy * dy * 0.6);
-            const qreal shade = 1.0 - 0.2 * qBound(0.0, (d - 0.75) / 0.5, 1.0);
-            // A faint diagonal weave.
-            const int weave = ((x + y) % 3 == 0) ? 2 : 0;
+            // Plain cloth right up to the edge, where a thin band of shade
+            // finishes it: the panels fill empty places with the base colour,
+            // anywhere on the table, and those fills must not show.
+            const int edge = qMin(qMin(x, w - 1 - x), qMin(y, h - 1 - y));
+            const qreal shade = edge >= 3 ? 1.0 : 0.86 + 0.04 * edge;
+            // A faint diagonal weave that averages out to nothing.
+            const int weave = ((x + y) % 3 == 0) ? 2 : -1;
             auto channel = [&](int c) { return qBound(0, int(c * shade) + noise + weave, 255); };
             line[x] = qRgb(channel(base.red()), channel(base.green()), channel(base.blue()));
         }
