@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QVector>
 
 namespace {
@@ -195,15 +194,20 @@ QHash<QString, QPixmap *> d;
 void initCardPics()
 {
     QHash<QString, QPixmap *> table;
-    const char suits[] = {'c', 's', 'h', 'd'};
+    // Card codes use lower-case suit letters, picture names upper-case ones.
+    const struct {
+        char code;
+        char picture;
+    } suits[] = {{'c', 'C'}, {'s', 'S'}, {'h', 'H'}, {'d', 'D'}};
     const char *const rankNames[] = {"A", "2", "3", "4", "5", "6", "7",
                                      "8", "9", "10", "J", "Q", "K"};
-    for (char suit : suits) {
-        // Ranks 02..13 first, then the ace, as the faces were always read.
+    for (const auto &suit : suits) {
+        // Ranks 02..13 first, then the ace.
         for (int step = 0; step < 13; ++step) {
             const int rank = step < 12 ? step + 2 : 1;
-            const QString code = QLatin1Char(suit) + QStringLiteral("%1").arg(rank, 2, 10, QLatin1Char('0'));
-            const QString face = QLatin1Char(QChar::toUpper(suit)) + QString::fromLatin1(rankNames[rank - 1]);
+            const QString code = QLatin1Char(suit.code)
+                + QStringLiteral("%1").arg(rank, 2, 10, QLatin1Char('0'));
+            const QString face = QLatin1Char(suit.picture) + QString::fromLatin1(rankNames[rank - 1]);
             table.insert(code, Res::cardFace(face));
         }
     }
