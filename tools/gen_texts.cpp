@@ -16,27 +16,27 @@ struct Text {
 const Text kTexts[] = {
     // A human seat's turn begins.
     {"instr1.txt",
-     "Your turn.\n\n"
-     "Click the draw pile to draw a card, or drag the top card of the discard pile onto one "
-     "of your face-down cards.\n\n"
-     "You may click a card in your bottom row to peek at it, and click it again to hide it."},
+     "Your turn.\n"
+     "Click the draw pile to draw a card, or drag the top discard onto one of your "
+     "face-down cards.\n"
+     "Click a card in your bottom row to peek at it; click it again to hide it."},
     // The seat has drawn a card.
     {"instr2.txt",
-     "Drag the card you drew onto one of your face-down cards: it is placed face up and the "
-     "card it replaces goes to the discard pile.\n\n"
-     "Don\u2019t want it? Drag it onto the discard pile instead."},
+     "Drag the card you drew onto one of your face-down cards: it goes there face up and "
+     "the card it replaces goes to the discard pile.\n"
+     "Don\u2019t want it? Drag it onto the discard pile."},
     // The drawn card was discarded.
     {"instr3.txt",
-     "You discarded the card you drew.\n\n"
+     "You discarded the card you drew.\n"
      "Now click one of your face-down cards to turn it face up."},
     // All sixteen turns of the hand are over.
     {"instr3a.txt",
-     "The hand is over: every player has taken four turns.\n\n"
+     "The hand is over: every player has taken four turns.\n"
      "Click \u201CUpdate Scores\u201D to add this hand\u2019s points to the score board."},
     // The hand's points were added and more hands remain.
     {"instr4.txt",
-     "The points have been added to the score board. The lowest total wins: kings count 0, "
-     "aces 1, jacks and queens 10.\n\n"
+     "The points are on the score board. The lowest total wins: kings count 0, aces 1, "
+     "jacks and queens 10, the other cards their number.\n"
      "Click \u201CDeal\u201D to play the next hand."},
 };
 
