@@ -77,3 +77,45 @@ signals:
 private:
     CasinoHost *host_ = nullptr;
 };
+
+// The blackjack panel's side of the protocol: the operations behind the window's Stand,
+// Hit, Double, Split and Surrender, and the event that sets those buttons.
+class BlackjackPanel : public CasinoPanel
+{
+    Q_OBJECT
+public:
+    using CasinoPanel::CasinoPanel;
+
+    // The player's turn (or the current split hand) ends.
+    virtual void playerStands() = 0;
+    // One card for the player; with doubleDown true (after the window took the second
+    // stake and doubled the bet) the player stands after it.
+    virtual void hitThePlayer(bool doubleDown) = 0;
+    // The pair becomes two hands; the window has taken the second stake.
+    virtual void playerSplits() = 0;
+    // The hand ends and the table is cleared; the window has returned half the bet.
+    virtual void playerSurrenders() = 0;
+
+signals:
+    // handOver false: the player's turn ("Hit", Stand, Double and Surrender shown);
+    // true: the hand is over ("Deal", those buttons hidden). canSplit shows Split.
+    void setButtons(bool canSplit, bool handOver);
+};
+
+// The three-card poker panel's side of the protocol. The panel takes each of its bets
+// (ante, pair plus, play) through host()->decreCash(), which answers whether the stake
+// was taken.
+class PokerPanel : public CasinoPanel
+{
+    Q_OBJECT
+public:
+    using CasinoPanel::CasinoPanel;
+
+    // The hand ends without payout; the panel then raises setButtons(3).
+    virtual void playerFolds() = 0;
+
+signals:
+    // 0 no ante (deal button hidden), 1 ante placed ("Deal"), 2 cards dealt ("Play" and
+    // "Fold"), 3 hand over ("Reset"); any other value changes nothing.
+    void setButtons(int buttonState);
+};

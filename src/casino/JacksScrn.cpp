@@ -283,19 +283,19 @@ void JacksScrn::_CreateControls0()
     standBtn->setObjectName(QStringLiteral("standBtn"));
     standBtn->setGeometry(580, 500, 120, 29);
     standBtn->hide();
-    connect(standBtn, &newCnvBtn::MouseUp, this, [this] { standBtn->hndlMouseUp(); });
+    connect(standBtn, &newCnvBtn::MouseUp, this, [this] { standBtn_MouseUp(); });
 
     dblDownBtn = new newCnvBtn(s);
     dblDownBtn->setObjectName(QStringLiteral("dblDownBtn"));
     dblDownBtn->setGeometry(580, 540, 120, 29);
     dblDownBtn->hide();
-    connect(dblDownBtn, &newCnvBtn::MouseUp, this, [this] { dblDownBtn->hndlMouseUp(); });
+    connect(dblDownBtn, &newCnvBtn::MouseUp, this, [this] { dblDownBtn_MouseUp(); });
 
     SplitBtn = new newCnvBtn(s);
     SplitBtn->setObjectName(QStringLiteral("SplitBtn"));
     SplitBtn->setGeometry(432, 500, 120, 29);
     SplitBtn->hide();
-    connect(SplitBtn, &newCnvBtn::MouseUp, this, [this] { SplitBtn->hndlMouseUp(); });
+    connect(SplitBtn, &newCnvBtn::MouseUp, this, [this] { SplitBtn_MouseUp(); });
 
     keyNoticeTxt = makeLabel(s, QString(), QRect(90, 458, 160, 20), Qt::black, 9);
     keyNoticeTxt->setObjectName(QStringLiteral("keyNoticeTxt"));
@@ -304,7 +304,7 @@ void JacksScrn::_CreateControls0()
     surrenderBtn->setObjectName(QStringLiteral("surrenderBtn"));
     surrenderBtn->setGeometry(432, 540, 120, 29);
     surrenderBtn->hide();
-    connect(surrenderBtn, &newCnvBtn::MouseUp, this, [this] { surrenderBtn->hndlMouseUp(); });
+    connect(surrenderBtn, &newCnvBtn::MouseUp, this, [this] { surrenderBtn_MouseUp(); });
 
     Pref_Ctrn1 = new Pref_Ctrn(s);
     Pref_Ctrn1->setObjectName(QStringLiteral("Pref_Ctrn1"));
@@ -352,12 +352,44 @@ bool JacksScrn::playerSet() const { return !curPlayer.isEmpty(); }
 
 bool JacksScrn::decreCash()
 {
-    return setTheBet();
+    return Poker_Ctrn1_decreCash();
 }
 
 bool JacksScrn::allPanelsAllowBet() const
 {
-    return !JOB_Ctrn1 || JOB_Ctrn1->allowBet();
+    return (!JOB_Ctrn1 || JOB_Ctrn1->allowBet()) && (!BJack_Ctrn1 || BJack_Ctrn1->allowBet())
+        && (!Poker_Ctrn1 || Poker_Ctrn1->allowBet());
+}
+
+void JacksScrn::placePanel(CasinoPanel *panel, const QString &name)
+{
+    panel->setParent(surface_);
+    panel->setObjectName(name);
+    panel->setGeometry(100, 92, 600, 294);
+    panel->setHost(this);
+    panel->hide();
+    // The panels lie below the action buttons and the chooser, as if built before them.
+    panel->stackUnder(standBtn);
+}
+
+void JacksScrn::attachBlackjack(BlackjackPanel *panel)
+{
+    if (!panel || BJack_Ctrn1)
+        return;
+    BJack_Ctrn1 = panel;
+    placePanel(panel, QStringLiteral("BJack_Ctrn1"));
+    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::BJack_Ctrn1_addWinnings);
+    connect(panel, &BlackjackPanel::setButtons, this, &JacksScrn::BJack_Ctrn1_setButtons);
+}
+
+void JacksScrn::attachPoker(PokerPanel *panel)
+{
+    if (!panel || Poker_Ctrn1)
+        return;
+    Poker_Ctrn1 = panel;
+    placePanel(panel, QStringLiteral("Poker_Ctrn1"));
+    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::Poker_Ctrn1_addWinnings);
+    connect(panel, &PokerPanel::setButtons, this, &JacksScrn::Poker_Ctrn1_setButtons);
 }
 
 void JacksScrn::PlayerMenu_Open()
@@ -405,6 +437,10 @@ void JacksScrn::PlayerMenu_Change(int row)
         DBManager::updatePlayerData(curPlayer, curCash, theBet);
     curPlayer = PlayerMenu->itemText(row);
     getPlayerData(index);
+    if (BJack_Ctrn1 && BJack_Ctrn1->isVisible())
+        BJack_Ctrn1->init();
+    else if (Poker_Ctrn1 && Poker_Ctrn1->isVisible())
+        Poker_Ctrn1->init();
 }
 
 void JacksScrn::insertNewPlayer(const QString &name)
@@ -451,6 +487,10 @@ void JacksScrn::arrowClicked(bool up, Qt::KeyboardModifiers modifiers)
         allowed = true;
     else if (WhichGame == 0)
         allowed = JOB_Ctrn1 && JOB_Ctrn1->allowBet();
+    else if (WhichGame == 1)
+        allowed = Poker_Ctrn1 && Poker_Ctrn1->allowBet();
+    else if (WhichGame == 2)
+        allowed = BJack_Ctrn1 && BJack_Ctrn1->allowBet();
     // Hidden panels count too: a hand left on the table keeps its bet.
     if (!allowed || !allPanelsAllowBet()) {
         QApplication::beep();
@@ -545,6 +585,10 @@ bool JacksScrn::gameAvailable(int game) const
         return true;
     if (game == 0)
         return JOB_Ctrn1 != nullptr;
+    if (game == 1)
+        return Poker_Ctrn1 != nullptr;
+    if (game == 2)
+        return BJack_Ctrn1 != nullptr;
     return false;
 }
 
@@ -558,17 +602,20 @@ void JacksScrn::initGameVars(int game)
     dblDownBtn->hide();
     SplitBtn->hide();
     surrenderBtn->hide();
+    CasinoPanel *const panels[] = {JOB_Ctrn1, Poker_Ctrn1, BJack_Ctrn1};
+    for (int i = 0; i < 3; ++i)
+        if (panels[i])
+            panels[i]->setVisible(i == game);
     if (game == -1) {
-        JOB_Ctrn1->hide();
         Pref_Ctrn1->show();
         dealBtn->hide();
         dealBtn->update();
         dealTxt->hide();
         return;
     }
-    // game == 0
-    JOB_Ctrn1->show();
-    JOB_Ctrn1->init();
+    panels[game]->init();
+    if (game == 1)
+        return; // the poker panel's setButtons(0), raised by init, sets the deal button
     dealBtn->setCaption(QStringLiteral("Deal"), true);
     dealBtn->show();
     dealBtn->update();
@@ -594,15 +641,33 @@ void JacksScrn::Pref_Ctrn1_gameBtnClicked(int game)
 
 void JacksScrn::hndlDealBtn()
 {
-    if (WhichGame != 0 || !JOB_Ctrn1)
-        return;
-    if (dealBtn->myCaption() == QLatin1String("Deal")) {
-        JOB_Ctrn1->checkReinit();
-        if (JOB_Ctrn1->allowBet() && !setTheBet())
-            return;
+    const QString caption = dealBtn->myCaption();
+    if (WhichGame == 0 && JOB_Ctrn1) {
+        if (caption == QLatin1String("Deal")) {
+            JOB_Ctrn1->checkReinit();
+            if (JOB_Ctrn1->allowBet() && !setTheBet())
+                return;
+        }
         JOB_Ctrn1->doTheDeal();
-    } else {
-        JOB_Ctrn1->doTheDeal();
+    } else if (WhichGame == 1 && Poker_Ctrn1) {
+        if (caption == QLatin1String("Reset"))
+            Poker_Ctrn1->checkReinit();
+        else
+            Poker_Ctrn1->doTheDeal();
+    } else if (WhichGame == 2 && BJack_Ctrn1) {
+        if (caption == QLatin1String("Deal")) {
+            BJack_Ctrn1->checkReinit();
+            if (BJack_Ctrn1->allowBet() && !setTheBet())
+                return;
+            BJack_Ctrn1->doTheDeal();
+        } else if (caption == QLatin1String("Hit")) {
+            dblDownBtn->hide();
+            SplitBtn->hide();
+            surrenderBtn->hide();
+            BJack_Ctrn1->hitThePlayer(false);
+        } else {
+            showMessage(QStringLiteral("Error in the deal button's logic"));
+        }
     }
 }
 
@@ -623,6 +688,119 @@ void JacksScrn::JOB_Ctrn1_setDealBtn(bool isDeal)
     dealBtn->update();
 }
 
+void JacksScrn::standBtn_MouseUp()
+{
+    standBtn->hndlMouseUp();
+    if (WhichGame == 2 && BJack_Ctrn1)
+        BJack_Ctrn1->playerStands();
+    else if (WhichGame == 1 && Poker_Ctrn1)
+        Poker_Ctrn1->playerFolds();
+}
+
+void JacksScrn::dblDownBtn_MouseUp()
+{
+    dblDownBtn->hndlMouseUp();
+    if (WhichGame != 2 || !BJack_Ctrn1)
+        return;
+    if (!setTheBet())
+        return;
+    theBet = CasinoMoney::doubledBet(theBet);
+    setBetFlds();
+    BJack_Ctrn1->hitThePlayer(true);
+}
+
+void JacksScrn::SplitBtn_MouseUp()
+{
+    SplitBtn->hndlMouseUp();
+    if (WhichGame != 2 || !BJack_Ctrn1)
+        return;
+    // Refused: the hand goes on unsplit and the button stays.
+    if (!setTheBet())
+        return;
+    theBet = CasinoMoney::doubledBet(theBet);
+    setBetFlds();
+    BJack_Ctrn1->playerSplits();
+    SplitBtn->hide();
+}
+
+void JacksScrn::surrenderBtn_MouseUp()
+{
+    surrenderBtn->hndlMouseUp();
+    if (WhichGame != 2 || !BJack_Ctrn1)
+        return;
+    curCash = CasinoMoney::credit(curCash, 0.5, theBet);
+    setBetFlds();
+    BJack_Ctrn1->playerSurrenders();
+}
+
+void JacksScrn::BJack_Ctrn1_addWinnings(double amount)
+{
+    // Results belong to stakes already taken: credited whatever game is shown.
+    upDateCash(amount);
+}
+
+void JacksScrn::BJack_Ctrn1_setButtons(bool canSplit, bool handOver)
+{
+    // The shared buttons follow the shown game only; a hidden table's hand was ended
+    // when its game was left or is ended when it is chosen again.
+    if (WhichGame != 2)
+        return;
+    dealBtn->setCaption(handOver ? QStringLiteral("Deal") : QStringLiteral("Hit"), true);
+    dealBtn->update();
+    standBtn->setCaption(QStringLiteral("Stand"), false);
+    standBtn->update();
+    standBtn->setVisible(!handOver);
+    dblDownBtn->setVisible(!handOver);
+    surrenderBtn->setVisible(!handOver);
+    SplitBtn->setVisible(canSplit);
+}
+
+void JacksScrn::Poker_Ctrn1_setButtons(int buttonState)
+{
+    if (WhichGame != 1)
+        return;
+    switch (buttonState) {
+    case 0:
+        dealBtn->hide();
+        dealBtn->update();
+        dealTxt->hide();
+        standBtn->hide();
+        standBtn->update();
+        break;
+    case 1:
+        dealBtn->setCaption(QStringLiteral("Deal"), true);
+        dealBtn->show();
+        dealBtn->update();
+        dealTxt->show();
+        break;
+    case 2:
+        dealBtn->setCaption(QStringLiteral("Play"), true);
+        dealBtn->update();
+        standBtn->setCaption(QStringLiteral("Fold"), false);
+        standBtn->show();
+        standBtn->update();
+        break;
+    case 3:
+        dealBtn->setCaption(QStringLiteral("Reset"), true);
+        dealBtn->update();
+        standBtn->hide();
+        standBtn->update();
+        break;
+    default:
+        break;
+    }
+}
+
+bool JacksScrn::Poker_Ctrn1_decreCash()
+{
+    return setTheBet();
+}
+
+void JacksScrn::Poker_Ctrn1_addWinnings(double amount)
+{
+    upDateCash(amount);
+}
+
 // ---------------------------------------------------------------------------
 // Menus and keys
 
@@ -633,9 +811,15 @@ QAction *JacksScrn::menuItem(const QString &name)
 
 QStringList JacksScrn::menuItemNames() const
 {
-    return {QStringLiteral("FileRefinance"), QStringLiteral("GameJacksOrBetter"),
-            QStringLiteral("GameAbout"), QStringLiteral("InstructionViewInstructions"),
-            QStringLiteral("InstructionPreferences")};
+    QStringList names = {QStringLiteral("FileRefinance"), QStringLiteral("GameJacksOrBetter"),
+                         QStringLiteral("GameAbout"), QStringLiteral("InstructionViewInstructions"),
+                         QStringLiteral("InstructionPreferences")};
+    // A game this build has no table for stays disabled.
+    if (Poker_Ctrn1)
+        names << QStringLiteral("GameCardPoker");
+    if (BJack_Ctrn1)
+        names << QStringLiteral("GameBlackjack");
+    return names;
 }
 
 void JacksScrn::enableMenuItems()
@@ -650,6 +834,10 @@ bool JacksScrn::menuItemAction(const QString &itemName)
         return _FileRefinance_Action();
     if (itemName == QLatin1String("GameJacksOrBetter"))
         return _GameJacksOrBetter_Action();
+    if (itemName == QLatin1String("GameCardPoker") && Poker_Ctrn1)
+        return _GameCardPoker_Action();
+    if (itemName == QLatin1String("GameBlackjack") && BJack_Ctrn1)
+        return _GameBlackjack_Action();
     if (itemName == QLatin1String("GameAbout"))
         return _GameAbout_Action();
     if (itemName == QLatin1String("InstructionViewInstructions"))
@@ -674,6 +862,20 @@ bool JacksScrn::_GameJacksOrBetter_Action()
 {
     setGameChecks(QStringLiteral("GameJacksOrBetter"));
     startGame(0);
+    return true;
+}
+
+bool JacksScrn::_GameCardPoker_Action()
+{
+    setGameChecks(QStringLiteral("GameCardPoker"));
+    startGame(1);
+    return true;
+}
+
+bool JacksScrn::_GameBlackjack_Action()
+{
+    setGameChecks(QStringLiteral("GameBlackjack"));
+    startGame(2);
     return true;
 }
 

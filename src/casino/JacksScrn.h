@@ -53,9 +53,20 @@ public:
     bool menuItemAction(const QString &itemName) override;
     void enableMenuItems() override;
 
+    // Places the blackjack or three-card poker panel on the table (hidden, under the
+    // action buttons), makes the window its host and binds its events. Until a panel is
+    // placed, choosing its game changes nothing.
+    void attachBlackjack(BlackjackPanel *panel);
+    void attachPoker(PokerPanel *panel);
+
     // Panel events (public so that a panel's owner, or a test, can raise them).
     void JOB_Ctrn1_addWinnings(double amount);
     void JOB_Ctrn1_setDealBtn(bool isDeal);
+    void BJack_Ctrn1_addWinnings(double amount);
+    void BJack_Ctrn1_setButtons(bool canSplit, bool handOver);
+    void Poker_Ctrn1_setButtons(int buttonState);
+    bool Poker_Ctrn1_decreCash();
+    void Poker_Ctrn1_addWinnings(double amount);
     void Pref_Ctrn1_gameBtnClicked(int game);
 
     // Controls, by their names.
@@ -74,6 +85,8 @@ public:
     QComboBox *PlayerMenu = nullptr;
     QLabel *StaticText9 = nullptr;
     JOB_Ctrn *JOB_Ctrn1 = nullptr;
+    BlackjackPanel *BJack_Ctrn1 = nullptr;
+    PokerPanel *Poker_Ctrn1 = nullptr;
     newCnvBtn *standBtn = nullptr;
     newCnvBtn *dblDownBtn = nullptr;
     newCnvBtn *SplitBtn = nullptr;
@@ -111,6 +124,13 @@ private:
 
     void dealBtn_Open();
     void dealBtn_MouseUp();
+    void standBtn_MouseUp();
+    void dblDownBtn_MouseUp();
+    void SplitBtn_MouseUp();
+    void surrenderBtn_MouseUp();
+    void placePanel(CasinoPanel *panel, const QString &name);
+    bool _GameCardPoker_Action();
+    bool _GameBlackjack_Action();
     void LArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
     void RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
     void arrowClicked(bool up, Qt::KeyboardModifiers modifiers);

@@ -13,3 +13,7 @@ target_compile_definitions(test_casino_window PRIVATE SQLITE_HAS_CODEC
 quorvel_test(test_casino_job UI SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/casino_fixture.h
   ${CMAKE_CURRENT_LIST_DIR}/test_casino_job.cpp)
+
+quorvel_test(test_casino_protocol UI SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/casino_fixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/test_casino_protocol.cpp)

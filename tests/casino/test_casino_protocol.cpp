@@ -1,0 +1,254 @@
+// The window's side of the blackjack and three-card poker protocol, driven through
+// recording panels: stakes, doubled bets, half-bet returns and the shared buttons.
+#include "casino_fixture.h"
+
+#include "casino/Pref_Ctrn.h"
+#include "poker/JOB_Ctrn.h"
+#include "shell/controls/redCnvBtn.h"
+
+#include <QAction>
+#include <QLabel>
+
+using casinotest::CasinoWindowTest;
+
+namespace {
+
+// Records what the window asks of it; the test decides whether a hand is on the table.
+template <typename Base>
+class Recording : public Base
+{
+public:
+    QStringList calls;
+    bool handOnTable = false;
+    void init() override { calls << QStringLiteral("init"); }
+    void checkReinit() override { calls << QStringLiteral("checkReinit"); }
+    bool allowBet() override { return !handOnTable; }
+    void doTheDeal() override { calls << QStringLiteral("doTheDeal"); }
+};
+
+class FakeBlackjack : public Recording<BlackjackPanel>
+{
+public:
+    void playerStands() override { calls << QStringLiteral("playerStands"); }
+    void hitThePlayer(bool d) override { calls << QStringLiteral("hitThePlayer(%1)").arg(d); }
+    void playerSplits() override { calls << QStringLiteral("playerSplits"); }
+    void playerSurrenders() override { calls << QStringLiteral("playerSurrenders"); }
+};
+
+class FakePoker : public Recording<PokerPanel>
+{
+public:
+    void init() override
+    {
+        Recording<PokerPanel>::init();
+        emit setButtons(0);
+    }
+    void playerFolds() override { calls << QStringLiteral("playerFolds"); }
+};
+
+class CasinoProtocol : public CasinoWindowTest
+{
+protected:
+    JacksScrn *table(const QString &cashText, qint32 bet)
+    {
+        addStoredPlayer(QStringLiteral("Ann"), cashText, bet);
+        JacksScrn *w = open();
+        bj = new FakeBlackjack;
+        poker = new FakePoker;
+        w->attachBlackjack(bj);
+        w->attachPoker(poker);
+        choosePlayer(w, QStringLiteral("Ann"));
+        return w;
+    }
+
+    bool shown(QWidget *b) const { return !b->isHidden(); }
+
+    FakeBlackjack *bj = nullptr;
+    FakePoker *poker = nullptr;
+};
+
+} // namespace
+
+TEST_F(CasinoProtocol, BlackjackDealDoubleAndWin)
+{
+    JacksScrn *w = table(QStringLiteral("100"), 10);
+    EXPECT_TRUE(w->menuItemNames().contains(QStringLiteral("GameBlackjack")));
+    QTest::mouseClick(w->Pref_Ctrn1->GameCnv(2), Qt::LeftButton);
+    ASSERT_EQ(w->whichGame(), 2);
+    EXPECT_TRUE(bj->isVisible());
+    EXPECT_FALSE(w->JOB_Ctrn1->isVisible());
+    EXPECT_EQ(bj->calls, QStringList{QStringLiteral("init")});
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+    EXPECT_TRUE(w->dealBtn->isVisible());
+
+    click(w->dealBtn);
+    EXPECT_EQ(cash(w), 90.0);
+    bj->handOnTable = true;
+    emit bj->setButtons(true, false);
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Hit"));
+    for (QWidget *b : {static_cast<QWidget *>(w->standBtn), static_cast<QWidget *>(w->dblDownBtn),
+                       static_cast<QWidget *>(w->surrenderBtn), static_cast<QWidget *>(w->SplitBtn)})
+        EXPECT_TRUE(shown(b)) << b->objectName().toStdString();
+
+    click(w->dblDownBtn);
+    EXPECT_EQ(cash(w), 80.0);
+    EXPECT_EQ(w->getCurBet(), 20);
+    EXPECT_EQ(w->betFld->text(), QStringLiteral("$20"));
+    emit bj->addWinnings(2.0);
+    EXPECT_EQ(cash(w), 120.0);
+    bj->handOnTable = false;
+    emit bj->setButtons(false, true);
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+    EXPECT_FALSE(shown(w->standBtn) || shown(w->dblDownBtn) || shown(w->surrenderBtn)
+                 || shown(w->SplitBtn));
+    EXPECT_EQ(bj->calls, (QStringList{"init", "checkReinit", "doTheDeal", "hitThePlayer(1)"}));
+
+    // The next hand is staked at the doubled bet.
+
+    key(w, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(cash(w), 100.0);
+}
+
+TEST_F(CasinoProtocol, BlackjackHitSplitSurrenderAndRefusedStakes)
+{
+    JacksScrn *w = table(QStringLiteral("15"), 10);
+    w->menuItemAction(QStringLiteral("GameBlackjack"));
+    ASSERT_EQ(w->whichGame(), 2);
+    EXPECT_TRUE(JacksScrn::menuItem(QStringLiteral("GameBlackjack"))->isChecked());
+    click(w->dealBtn);
+    ASSERT_EQ(cash(w), 5.0);
+    bj->handOnTable = true;
+    emit bj->setButtons(true, false);
+
+    // Double and Split need a second stake the cash cannot cover.
+    for (QWidget *button : {static_cast<QWidget *>(w->dblDownBtn), static_cast<QWidget *>(w->SplitBtn)}) {
+        QString message;
+        acceptNextMessage(&message);
+        click(button);
+        EXPECT_EQ(message, QStringLiteral("Your bet is too large for the available cash. Please adjust the bet."));
+        EXPECT_EQ(cash(w), 5.0);
+        EXPECT_EQ(w->getCurBet(), 10);
+        EXPECT_TRUE(shown(button));
+    }
+
+    click(w->surrenderBtn);
+    EXPECT_EQ(cash(w), 10.0);
+    EXPECT_EQ(w->getCurBet(), 10);
+
+    emit bj->setButtons(true, false);
+    click(w->dealBtn); // "Hit"
+    EXPECT_FALSE(shown(w->dblDownBtn) || shown(w->SplitBtn) || shown(w->surrenderBtn));
+    EXPECT_TRUE(shown(w->standBtn));
+    click(w->standBtn);
+    EXPECT_EQ(bj->calls.mid(3), (QStringList{"playerSurrenders", "hitThePlayer(0)", "playerStands"}));
+
+    // A caption the blackjack table never sets.
+    w->dealBtn->setCaption(QStringLiteral("Draw"), true);
+    QString message;
+    acceptNextMessage(&message);
+    click(w->dealBtn);
+    EXPECT_EQ(message, QStringLiteral("Error in the deal button's logic"));
+}
+
+TEST_F(CasinoProtocol, SplitTakesASecondStakeAndHidesItself)
+{
+    JacksScrn *w = table(QStringLiteral("100"), 10);
+    w->menuItemAction(QStringLiteral("GameBlackjack"));
+    click(w->dealBtn);
+    bj->handOnTable = true;
+    emit bj->setButtons(true, false);
+    click(w->SplitBtn);
+    EXPECT_EQ(cash(w), 80.0);
+    EXPECT_EQ(w->getCurBet(), 20);
+    EXPECT_FALSE(shown(w->SplitBtn));
+    EXPECT_EQ(bj->calls.last(), QStringLiteral("playerSplits"));
+}
+
+TEST_F(CasinoProtocol, PokerButtonsFollowItsStates)
+{
+    JacksScrn *w = table(QStringLiteral("100"), 10);
+    w->menuItemAction(QStringLiteral("GameCardPoker"));
+    ASSERT_EQ(w->whichGame(), 1);
+    EXPECT_EQ(poker->calls, QStringList{QStringLiteral("init")});
+    EXPECT_TRUE(w->dealBtn->isHidden()) << "no deal button before the ante";
+    EXPECT_TRUE(w->dealTxt->isHidden());
+
+    // Each bet is one stake through the direct call.
+    EXPECT_TRUE(poker->host()->decreCash());
+    EXPECT_TRUE(poker->host()->decreCash());
+    EXPECT_EQ(cash(w), 80.0);
+    poker->handOnTable = true;
+
+    struct Step { int state; const char *caption; bool deal; bool stand; const char *standCaption; };
+    const Step steps[] = {
+        {1, "Deal", true, false, "Stand"},
+        {2, "Play", true, true, "Fold"},
+        {5, "Play", true, true, "Fold"}, // not a state: nothing changes
+        {3, "Reset", true, false, "Fold"},
+        {0, "Reset", false, false, "Fold"},
+    };
+    for (const Step &s : steps) {
+        emit poker->setButtons(s.state);
+        SCOPED_TRACE(s.state);
+        EXPECT_EQ(w->dealBtn->myCaption(), QString::fromLatin1(s.caption));
+        EXPECT_EQ(shown(w->dealBtn), s.deal);
+        EXPECT_EQ(shown(w->standBtn), s.stand);
+        EXPECT_EQ(w->standBtn->myCaption(), QString::fromLatin1(s.standCaption));
+        if (s.state == 2) {
+            click(w->dealBtn); // "Play"
+            click(w->standBtn); // "Fold"
+        }
+        if (s.state == 3)
+            click(w->dealBtn); // "Reset"
+    }
+    EXPECT_EQ(poker->calls, (QStringList{"init", "doTheDeal", "playerFolds", "checkReinit"}));
+
+    emit poker->addWinnings(4.5);
+    EXPECT_EQ(cash(w), 125.0);
+
+    // A stake the cash cannot cover is refused with the message.
+    poker->handOnTable = false;
+    for (int i = 0; i < 9; ++i)
+        click(w->RArrowBtn, Qt::ShiftModifier);
+    ASSERT_EQ(w->getCurBet(), 100);
+    EXPECT_TRUE(poker->host()->decreCash());
+    QString message;
+    acceptNextMessage(&message);
+    EXPECT_FALSE(poker->host()->decreCash());
+    EXPECT_EQ(message, QStringLiteral("Your bet is too large for the available cash. Please adjust the bet."));
+    EXPECT_EQ(cash(w), 25.0);
+}
+
+TEST_F(CasinoProtocol, AHiddenTableKeepsItsStakeButNotTheButtons)
+{
+    addStoredPlayer(QStringLiteral("Bob"), QStringLiteral("50"), 3);
+    JacksScrn *w = table(QStringLiteral("100"), 10);
+    w->menuItemAction(QStringLiteral("GameBlackjack"));
+    click(w->dealBtn);
+    bj->handOnTable = true;
+    emit bj->setButtons(false, false);
+
+    // Away to Jacks or Better: the blackjack buttons go, and the hand left behind
+    // locks the bet and the player.
+    w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
+    EXPECT_FALSE(shown(w->standBtn) || shown(w->dblDownBtn) || shown(w->surrenderBtn));
+    click(w->RArrowBtn);
+    EXPECT_EQ(w->getCurBet(), 10);
+    choosePlayer(w, QStringLiteral("Bob"));
+    EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Ann"));
+
+    // Its late events: the result is credited, the buttons of this game stay.
+    emit bj->setButtons(false, false);
+    EXPECT_FALSE(shown(w->standBtn));
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+    emit bj->addWinnings(2.0);
+    EXPECT_EQ(cash(w), 110.0);
+    bj->handOnTable = false;
+
+    // Choosing a player while blackjack is shown restarts its table.
+    w->menuItemAction(QStringLiteral("GameBlackjack"));
+    bj->calls.clear();
+    choosePlayer(w, QStringLiteral("Bob"));
+    EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Bob"));
+    EXPECT_EQ(bj->calls, QStringList{QStringLiteral("init")});
+}
