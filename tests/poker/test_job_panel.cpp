@@ -1,5 +1,7 @@
 #include "cards/AppPaths.h"
 #include "cards/PrefsModule.h"
+#include "cards/Resources.h"
+#include "cards/Sound.h"
 #include "cards/Pictures.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
@@ -51,6 +53,15 @@ std::vector<std::unique_ptr<QPixmap>> installFlatFaces()
     }
     return faces;
 }
+
+// A shuffle sound that never ends by itself (as on a machine without audio).
+class EndlessSound : public Sound
+{
+public:
+    void play() override {}
+    bool isPlaying() const override { return true; }
+    int lengthMs() const override { return 60000; }
+};
 
 // What a canvas of that size shows after the given drawing.
 template <typename Draw>
@@ -408,4 +419,28 @@ TEST_F(JobPanel, ChoosingTheGameAgainMidHandEndsThatHand)
         EXPECT_FALSE(panel->hand().isHeld(0));
         panel->init();
     }
+}
+
+TEST_F(JobPanel, NewDeckIsShuffledWhileTheLastShuffleSoundStillPlays)
+{
+    Sounds::setFactory([](const QString &) -> Sound * { return new EndlessSound; });
+    Res::resetCoreCachesForTest();
+    PrefsModule::prSoundOn = true;
+
+    panel->init();
+    ASSERT_TRUE(panel->myshufThread()->isRunning());
+    // Chosen again at once, twice: each new deck is shuffled before its first deal.
+    for (int again = 0; again < 2; ++again) {
+        panel->init();
+        EXPECT_TRUE(panel->myshufThread()->isRunning());
+        EXPECT_EQ(panel->deckForTest()->myDeck.size(), 52);
+        EXPECT_NE(panel->deckForTest()->myDeck, allCodes()) << "new deck dealt in factory order";
+    }
+    panel->doTheDeal();
+    EXPECT_EQ(panel->hand().theCards(), panel->deckForTest()->myDeck.mid(0, 5));
+
+    PrefsModule::prSoundOn = false;
+    owner.reset();
+    Res::resetCoreCachesForTest();
+    Sounds::setFactory({});
 }
