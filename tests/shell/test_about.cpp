@@ -3,6 +3,7 @@
 // offsets (the About heading and the help index title).
 
 #include "cards/AppPaths.h"
+#include "cards/Pictures.h"
 #include "shell/App.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/dialogs/AboutScrn.h"
@@ -21,6 +22,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The picture caches are module state that lives for the whole run; hand them
+// back at the end so that the leak checker sees only real leaks.
+class ReleasePictureCaches : public ::testing::Environment
+{
+public:
+    void TearDown() override { Res::resetPictureCachesForTest(); }
+};
+const ::testing::Environment *const kReleasePictures =
+    ::testing::AddGlobalTestEnvironment(new ReleasePictureCaches);
 
 class AboutTest : public ::testing::Test
 {

@@ -88,10 +88,12 @@ protected:
         ASSERT_TRUE(appDir.isValid());
         const QDir built(TestEnv::builtAppDir() + QStringLiteral("/ZQK_Help"));
         QDir().mkpath(appDir.path() + QStringLiteral("/ZQK_Help"));
-        for (const QString &name : built.entryList(QDir::Files))
-            if (!missing.contains(name))
+        for (const QString &name : built.entryList(QDir::Files)) {
+            if (!missing.contains(name)) {
                 ASSERT_TRUE(QFile::copy(built.filePath(name),
                                         appDir.path() + QStringLiteral("/ZQK_Help/") + name));
+            }
+        }
         AppPaths::setAppDirOverride(appDir.path());
     }
 
@@ -243,7 +245,8 @@ TEST_F(HelpTest, EveryPageLinksToTheOthersAndLoadsThem)
         helpScrn2 *w = open(topic);
         const QString html = w->viewer()->toHtml();
         const QString self = w->currentPage();
-        for (const QString &page : {"job.html", "poker.html", "bjack.html", "golf.html"}) {
+        for (const char *name : {"job.html", "poker.html", "bjack.html", "golf.html"}) {
+            const QString page = QString::fromLatin1(name);
             if (page == self)
                 continue;
             EXPECT_TRUE(html.contains(QStringLiteral("href=\"") + page)) << self.toStdString() << " -> " << page.toStdString();

@@ -2,6 +2,7 @@
 // closing on a click, and handing over to the casino window exactly once.
 
 #include "cards/AppPaths.h"
+#include "cards/Pictures.h"
 #include "cards/Notifier.h"
 #include "cards/PrefsModule.h"
 #include "casino/JacksScrn.h"
@@ -20,6 +21,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The picture caches are module state that lives for the whole run; hand them
+// back at the end so that the leak checker sees only real leaks.
+class ReleasePictureCaches : public ::testing::Environment
+{
+public:
+    void TearDown() override { Res::resetPictureCachesForTest(); }
+};
+const ::testing::Environment *const kReleasePictures =
+    ::testing::AddGlobalTestEnvironment(new ReleasePictureCaches);
 
 class SplashTest : public ::testing::Test
 {
