@@ -6,6 +6,7 @@
 #include "cards/AppPaths.h"
 #include "cards/Notifier.h"
 #include "cards/Pictures.h"
+#include "cards/Resources.h"
 #include "cards/PrefsModule.h"
 #include "casino/JacksScrn.h"
 #include "shell/DBManager.h"
@@ -66,6 +67,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Notifier::setHandler({});
         DBManager::resetForTest();
+        // The shared pictures and sounds live for a run; drop them once no window uses them.
+        Res::resetPictureCachesForTest();
+        Res::resetCoreCachesForTest();
     }
 
     void addStoredPlayer(const QString &name, const QString &cash, qint32 lastBet = 1)
