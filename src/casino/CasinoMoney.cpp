@@ -61,6 +61,11 @@ double credit(double cash, double multiple, qint32 bet)
     return cash + multiple * double(bet);
 }
 
+bool canDouble(qint32 bet)
+{
+    return qint64(bet) * 2 <= kMaxBet;
+}
+
 qint32 doubledBet(qint32 bet)
 {
     return clampToBet(qint64(bet) * 2);

@@ -25,6 +25,8 @@ qint32 loadedBet(qint32 storedBet);
 bool coversStake(double cash, qint32 bet);
 // The cash after a result of multiple x bet (the multiple includes the returned stake).
 double credit(double cash, double multiple, qint32 bet);
+// Whether a bet can be doubled by Double or Split and still be a 32-bit bet.
+bool canDouble(qint32 bet);
 // A bet doubled by Double or Split, held at the largest 32-bit bet instead of wrapping.
 qint32 doubledBet(qint32 bet);
 // The whole-dollar pay of a hand: multiple x bet in 64 bits.

@@ -702,6 +702,11 @@ void JacksScrn::dblDownBtn_MouseUp()
     dblDownBtn->hndlMouseUp();
     if (WhichGame != 2 || !BJack_Ctrn1)
         return;
+    // A bet that cannot be doubled is refused before any second stake is taken.
+    if (!CasinoMoney::canDouble(theBet)) {
+        QApplication::beep();
+        return;
+    }
     if (!setTheBet())
         return;
     theBet = CasinoMoney::doubledBet(theBet);
@@ -714,6 +719,11 @@ void JacksScrn::SplitBtn_MouseUp()
     SplitBtn->hndlMouseUp();
     if (WhichGame != 2 || !BJack_Ctrn1)
         return;
+    // A bet that cannot be doubled is refused before any second stake is taken.
+    if (!CasinoMoney::canDouble(theBet)) {
+        QApplication::beep();
+        return;
+    }
     // Refused: the hand goes on unsplit and the button stays.
     if (!setTheBet())
         return;

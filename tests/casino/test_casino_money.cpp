@@ -76,6 +76,9 @@ TEST(CasinoPayAndDouble, SixtyFourBitProducts)
     EXPECT_EQ(payAmount(250, kMax), qint64(250) * kMax);
     EXPECT_EQ(doubledBet(10), 20);
     EXPECT_EQ(doubledBet(kMax / 2 + 1), kMax); // held at the top, never negative
+    EXPECT_TRUE(canDouble(kMax / 2));
+    EXPECT_FALSE(canDouble(kMax / 2 + 1));
+    EXPECT_FALSE(canDouble(kMax));
 }
 
 TEST(CasinoLoadedBet, StoredBetsBelowOneBecomeOne)

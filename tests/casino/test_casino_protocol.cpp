@@ -164,6 +164,22 @@ TEST_F(CasinoProtocol, SplitTakesASecondStakeAndHidesItself)
     EXPECT_EQ(bj->calls.last(), QStringLiteral("playerSplits"));
 }
 
+TEST_F(CasinoProtocol, ABetTooBigToDoubleTakesNoSecondStake)
+{
+    JacksScrn *w = table(QStringLiteral("4000000000"), 1500000000);
+    w->menuItemAction(QStringLiteral("GameBlackjack"));
+    click(w->dealBtn);
+    ASSERT_EQ(cash(w), 2500000000.0);
+    bj->handOnTable = true;
+    emit bj->setButtons(true, false);
+    click(w->dblDownBtn);
+    click(w->SplitBtn);
+    EXPECT_EQ(cash(w), 2500000000.0);
+    EXPECT_EQ(w->getCurBet(), 1500000000);
+    EXPECT_TRUE(shown(w->SplitBtn));
+    EXPECT_EQ(bj->calls.last(), QStringLiteral("doTheDeal"));
+}
+
 TEST_F(CasinoProtocol, PokerButtonsFollowItsStates)
 {
     JacksScrn *w = table(QStringLiteral("100"), 10);

@@ -5,6 +5,7 @@
 #include "poker/JOB_Ctrn.h"
 #include "shell/controls/redCnvBtn.h"
 #include "shell/controls/vlmCheckBox.h"
+#include "shell/dialogs/AboutScrn.h"
 #include "shell/dialogs/helpScrn2.h"
 #include "shell/test_db_fixture.h"
 
@@ -368,6 +369,11 @@ TEST_F(CasinoWindow, MenuEnablesOnlyWhatThisWindowCanDo)
         EXPECT_FALSE(handled.contains(QLatin1String(name))) << name;
     EXPECT_FALSE(w->menuItemAction(QStringLiteral("GameBlackjack")));
     EXPECT_TRUE(w->Pref_Ctrn1->isVisible());
+
+    EXPECT_TRUE(w->menuItemAction(QStringLiteral("GameAbout")));
+    ASSERT_NE(AboutScrn::current(), nullptr);
+    EXPECT_TRUE(AboutScrn::current()->isVisible());
+    AboutScrn::current()->close();
 }
 
 TEST_F(CasinoWindow, ViewInstructionsOpensTheTopicOfTheShownGame)
