@@ -417,11 +417,9 @@ void JacksScrn::PlayerMenu_Change(int row)
         return;
     }
     if (row == lastRow) {
+        // The sheet adds the row itself (insertNewPlayer); the money state is untouched.
         shownRow_ = row;
-        QPointer<JacksScrn> self(this);
         newPlayerScrn::instance()->exec();
-        if (!self)
-            return;
         return;
     }
     shownRow_ = row;
