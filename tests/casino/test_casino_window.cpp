@@ -117,6 +117,22 @@ TEST_F(CasinoWindow, PlayerMenuListsTheStoredPlayersInOrder)
     EXPECT_FALSE(w->playerSet());
 }
 
+TEST_F(CasinoWindow, RowsAreTakenByPlaceNotByText)
+{
+    // Names that read like the menu's fixed rows are ordinary players.
+    addStoredPlayer(QStringLiteral("Add New Player..."), QStringLiteral("70"), 3);
+    addStoredPlayer(QStringLiteral("Select A Player"), QStringLiteral("80"), 4);
+    JacksScrn *w = open();
+    chooseRow(w, 1);
+    EXPECT_EQ(newPlayerScrn::existing(), nullptr);
+    EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Add New Player..."));
+    EXPECT_EQ(cash(w), 70.0);
+    chooseRow(w, 2);
+    EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Select A Player"));
+    EXPECT_EQ(w->getCurBet(), 4);
+    EXPECT_EQ(DBManager::playerLastBet.value(0), 3);
+}
+
 TEST_F(CasinoWindow, ChoosingAPlayerLoadsCashAndBetAndStoresTheOneBefore)
 {
     addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("30"), 50);
