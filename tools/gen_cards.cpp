@@ -63,28 +63,27 @@ struct Pip {
 
 std::vector<Pip> pipLayout(int rank)
 {
-    const std::vector<Pip> four = {{0, 0}, {2, 0}, {0, 1}, {2, 1}};
-    const std::vector<Pip> six = {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
     std::vector<Pip> pips;
+    const auto add = [&pips](std::initializer_list<Pip> more) { pips.insert(pips.end(), more); };
+    const auto four = [&add] { add({{0, 0}, {2, 0}, {0, 1}, {2, 1}}); };
+    const auto six = [&add] { add({{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}}); };
     switch (rank) {
-    case 2: pips = {{1, 0}, {1, 1}}; break;
-    case 3: pips = {{1, 0}, {1, 0.5}, {1, 1}}; break;
-    case 4: pips = four; break;
-    case 5: pips = four; pips.push_back({1, 0.5}); break;
-    case 6: pips = six; break;
-    case 7: pips = six; pips.push_back({1, 0.25}); break;
-    case 8: pips = six; pips.push_back({1, 0.25}); pips.push_back({1, 0.75}); break;
+    case 2: add({{1, 0}, {1, 1}}); break;
+    case 3: add({{1, 0}, {1, 0.5}, {1, 1}}); break;
+    case 4: four(); break;
+    case 5: four(); add({{1, 0.5}}); break;
+    case 6: six(); break;
+    case 7: six(); add({{1, 0.25}}); break;
+    case 8: six(); add({{1, 0.25}, {1, 0.75}}); break;
     case 9:
     case 10:
         for (int col : {0, 2})
             for (qreal f : {0.0, 1.0 / 3, 2.0 / 3, 1.0})
-                pips.push_back({col, f});
+                add({{col, f}});
         if (rank == 9)
-            pips.push_back({1, 0.5});
-        else {
-            pips.push_back({1, 1.0 / 6});
-            pips.push_back({1, 5.0 / 6});
-        }
+            add({{1, 0.5}});
+        else
+            add({{1, 1.0 / 6}, {1, 5.0 / 6}});
         break;
     default: break;
     }

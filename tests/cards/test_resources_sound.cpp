@@ -122,8 +122,9 @@ TEST(QtSoundPlay, EndsByItsLengthEvenWithoutAnAudioDevice)
         clock.start();
         sound->play();
         EXPECT_TRUE(sound->isPlaying() || stopped.count() > round) << round;
-        if (stopped.count() <= round)
+        if (stopped.count() <= round) {
             ASSERT_TRUE(stopped.wait(sound->lengthMs() + QtSound::kEndMarginMs + 2000)) << round;
+        }
         EXPECT_LE(clock.elapsed(), sound->lengthMs() + QtSound::kEndMarginMs + 500) << round;
         EXPECT_FALSE(sound->isPlaying()) << round;
         EXPECT_EQ(stopped.count(), round + 1) << "stopped once per play";
