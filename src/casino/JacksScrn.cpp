@@ -3,6 +3,7 @@
 #include "cards/Globals.h"
 #include "cards/Pictures.h"
 #include "casino/CasinoMoney.h"
+#include "casino/CasinoWidgets.h"
 #include "casino/Pref_Ctrn.h"
 #include "casino/newPlayerScrn.h"
 #include "poker/JOB_Ctrn.h"
@@ -99,33 +100,40 @@ protected:
     }
 };
 
-// Text sizes are the table's own measure, one pixel per point, so the texts fit the
-// fixed controls whatever the screen's resolution.
-QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &r, const QColor &colour,
-                  int pixelSize = 0)
+// A centred label; its texts fit the fixed controls whatever the screen's resolution.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
+                  const QColor &colour, int pixelSize = 0)
 {
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    if (pixelSize > 0) {
-        QFont f = label->font();
-        f.setPixelSize(pixelSize);
-        label->setFont(f);
-    }
-    label->setGeometry(r);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    label->setText(text);
+    QLabel *label = CasinoWidgets::label(parent, text, r, colour, Qt::AlignCenter, pixelSize);
+    label->setObjectName(name);
     return label;
 }
 
-PaintCnv *makeFill(QWidget *parent, const QRect &r, const QColor &colour)
+PaintCnv *makeFill(QWidget *parent, const QString &name, const QRect &r, const QColor &colour)
 {
     auto *cnv = new PaintCnv(parent);
+    cnv->setObjectName(name);
     cnv->setGeometry(r);
     cnv->paint = [cnv, colour](QPainter &g) { g.fillRect(cnv->rect(), colour); };
     return cnv;
+}
+
+// A bet arrow: the shared arrow picture that *picture points to once the pictures are
+// loaded, and a click that reports its modifiers.
+PaintCnv *makeArrow(QWidget *parent, const QString &name, const QRect &r, QPixmap *const *picture,
+                    std::function<void(Qt::KeyboardModifiers)> mouseUp)
+{
+    auto *arrow = new PaintCnv(parent);
+    arrow->setObjectName(name);
+    arrow->setGeometry(r);
+    arrow->setToolTip(kArrowTip);
+    arrow->paint = [arrow, picture](QPainter &g) {
+        if (*picture)
+            g.drawPixmap(arrow->rect(), **picture);
+    };
+    arrow->mouseUp = std::move(mouseUp);
+    arrow->setCursor(Qt::PointingHandCursor);
+    return arrow;
 }
 
 } // namespace
@@ -188,58 +196,43 @@ void JacksScrn::CreateControls()
     _CreateControls0();
 }
 
+template <class Button>
+Button *JacksScrn::placeButton(Button *button, const QString &name, const QRect &r,
+                               void (JacksScrn::*onMouseUp)())
+{
+    button->setObjectName(name);
+    button->setGeometry(r);
+    button->hide();
+    connect(button, &newCnvBtn::MouseUp, this, onMouseUp);
+    return button;
+}
+
 void JacksScrn::_CreateControls0()
 {
     QWidget *s = surface_;
 
-    dealBtn = new newCnvBtn(s);
-    dealBtn->setObjectName(QStringLiteral("dealBtn"));
-    dealBtn->setGeometry(580, 430, 120, 29);
-    dealBtn->hide();
-    connect(dealBtn, &newCnvBtn::MouseUp, this, [this] { dealBtn_MouseUp(); });
+    dealBtn = placeButton(new newCnvBtn(s), QStringLiteral("dealBtn"), QRect(580, 430, 120, 29),
+                          &JacksScrn::dealBtn_MouseUp);
 
-    auto *larrow = new PaintCnv(s);
-    LArrowBtn = larrow;
-    larrow->setObjectName(QStringLiteral("LArrowBtn"));
-    larrow->setGeometry(101, 420, 32, 32);
-    larrow->setToolTip(kArrowTip);
-    larrow->paint = [larrow](QPainter &g) {
-        if (Globals::gLarrow)
-            g.drawPixmap(larrow->rect(), *Globals::gLarrow);
-    };
-    larrow->mouseUp = [this](Qt::KeyboardModifiers m) { LArrowBtn_MouseUp(m); };
-    larrow->setCursor(Qt::PointingHandCursor);
-    larrow->hide();
+    LArrowBtn = makeArrow(s, QStringLiteral("LArrowBtn"), QRect(101, 420, 32, 32),
+                          &Globals::gLarrow,
+                          [this](Qt::KeyboardModifiers m) { LArrowBtn_MouseUp(m); });
+    LArrowBtn->hide();
 
-    betFld = new QLineEdit(s);
+    betFld = CasinoWidgets::whiteField(s, QRect(139, 429, 60, 22));
     betFld->setObjectName(QStringLiteral("betFld"));
-    betFld->setGeometry(139, 429, 60, 22);
     betFld->setReadOnly(true);
     betFld->setAlignment(Qt::AlignCenter);
     betFld->setFocusPolicy(Qt::NoFocus);
-    {
-        QPalette pal = betFld->palette();
-        pal.setColor(QPalette::Base, Qt::white);
-        pal.setColor(QPalette::Text, Qt::black);
-        betFld->setPalette(pal);
-    }
 
-    auto *rarrow = new PaintCnv(s);
-    RArrowBtn = rarrow;
-    rarrow->setObjectName(QStringLiteral("RArrowBtn"));
-    rarrow->setGeometry(206, 420, 32, 32);
-    rarrow->setToolTip(kArrowTip);
-    rarrow->paint = [rarrow](QPainter &g) {
-        if (Globals::gRarrow)
-            g.drawPixmap(rarrow->rect(), *Globals::gRarrow);
-    };
-    rarrow->mouseUp = [this](Qt::KeyboardModifiers m) { RArrowBtn_MouseUp(m); };
-    rarrow->setCursor(Qt::PointingHandCursor);
+    RArrowBtn = makeArrow(s, QStringLiteral("RArrowBtn"), QRect(206, 420, 32, 32),
+                          &Globals::gRarrow,
+                          [this](Qt::KeyboardModifiers m) { RArrowBtn_MouseUp(m); });
 
-    StaticText1 = makeLabel(s, QStringLiteral("$Bet$"), QRect(139, 404, 60, 20), kTitleBlue);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText2 = makeLabel(s, QStringLiteral("CASH"), QRect(350, 404, 100, 20), kTitleBlue);
-    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText1 = makeLabel(s, QStringLiteral("StaticText1"), QStringLiteral("$Bet$"),
+                            QRect(139, 404, 60, 20), kTitleBlue);
+    StaticText2 = makeLabel(s, QStringLiteral("StaticText2"), QStringLiteral("CASH"),
+                            QRect(350, 404, 100, 20), kTitleBlue);
 
     auto *cash = new PaintCnv(s);
     cashCnv = cash;
@@ -247,17 +240,14 @@ void JacksScrn::_CreateControls0()
     cash->setGeometry(320, 430, 160, 60);
     cash->paint = [this](QPainter &g) { cashCnv_Paint(g); };
 
-    dealTxt = makeLabel(s, QStringLiteral("(Enter)"), QRect(580, 461, 120, 16), Qt::black, 9);
-    dealTxt->setObjectName(QStringLiteral("dealTxt"));
+    dealTxt = makeLabel(s, QStringLiteral("dealTxt"), QStringLiteral("(Enter)"),
+                        QRect(580, 461, 120, 16), Qt::black, 9);
 
-    topBorder = makeFill(s, QRect(100, 88, 600, 2), QColor(0xFC, 0xFC, 0xFC));
-    topBorder->setObjectName(QStringLiteral("topBorder"));
-    bottomBorder = makeFill(s, QRect(100, 386, 600, 3), Qt::black);
-    bottomBorder->setObjectName(QStringLiteral("bottomBorder"));
-    RBorder = makeFill(s, QRect(700, 90, 3, 298), Qt::black);
-    RBorder->setObjectName(QStringLiteral("RBorder"));
-    LBorder = makeFill(s, QRect(96, 90, 2, 296), QColor(0xFC, 0xFC, 0xFC));
-    LBorder->setObjectName(QStringLiteral("LBorder"));
+    const QColor light(0xFC, 0xFC, 0xFC);
+    topBorder = makeFill(s, QStringLiteral("topBorder"), QRect(100, 88, 600, 2), light);
+    bottomBorder = makeFill(s, QStringLiteral("bottomBorder"), QRect(100, 386, 600, 3), Qt::black);
+    RBorder = makeFill(s, QStringLiteral("RBorder"), QRect(700, 90, 3, 298), Qt::black);
+    LBorder = makeFill(s, QStringLiteral("LBorder"), QRect(96, 90, 2, 296), light);
 
     PlayerMenu = new QComboBox(s);
     PlayerMenu->setObjectName(QStringLiteral("PlayerMenu"));
@@ -267,9 +257,8 @@ void JacksScrn::_CreateControls0()
     PlayerMenu->setFocusPolicy(Qt::NoFocus);
     connect(PlayerMenu, &QComboBox::activated, this, [this](int row) { PlayerMenu_Change(row); });
 
-    StaticText9 = makeLabel(s, QStringLiteral("CURRENT PLAYER"), QRect(300, 16, 200, 20),
-                            kTitleBlue);
-    StaticText9->setObjectName(QStringLiteral("StaticText9"));
+    StaticText9 = makeLabel(s, QStringLiteral("StaticText9"), QStringLiteral("CURRENT PLAYER"),
+                            QRect(300, 16, 200, 20), kTitleBlue);
 
     JOB_Ctrn1 = new JOB_Ctrn(s);
     JOB_Ctrn1->setObjectName(QStringLiteral("JOB_Ctrn1"));
@@ -279,32 +268,18 @@ void JacksScrn::_CreateControls0()
     connect(JOB_Ctrn1, &CasinoPanel::addWinnings, this, &JacksScrn::JOB_Ctrn1_addWinnings);
     connect(JOB_Ctrn1, &JOB_Ctrn::setDealBtn, this, &JacksScrn::JOB_Ctrn1_setDealBtn);
 
-    standBtn = new newCnvBtn(s);
-    standBtn->setObjectName(QStringLiteral("standBtn"));
-    standBtn->setGeometry(580, 500, 120, 29);
-    standBtn->hide();
-    connect(standBtn, &newCnvBtn::MouseUp, this, [this] { standBtn_MouseUp(); });
+    standBtn = placeButton(new newCnvBtn(s), QStringLiteral("standBtn"), QRect(580, 500, 120, 29),
+                           &JacksScrn::standBtn_MouseUp);
+    dblDownBtn = placeButton(new newCnvBtn(s), QStringLiteral("dblDownBtn"),
+                             QRect(580, 540, 120, 29), &JacksScrn::dblDownBtn_MouseUp);
+    SplitBtn = placeButton(new newCnvBtn(s), QStringLiteral("SplitBtn"), QRect(432, 500, 120, 29),
+                           &JacksScrn::SplitBtn_MouseUp);
 
-    dblDownBtn = new newCnvBtn(s);
-    dblDownBtn->setObjectName(QStringLiteral("dblDownBtn"));
-    dblDownBtn->setGeometry(580, 540, 120, 29);
-    dblDownBtn->hide();
-    connect(dblDownBtn, &newCnvBtn::MouseUp, this, [this] { dblDownBtn_MouseUp(); });
+    keyNoticeTxt = makeLabel(s, QStringLiteral("keyNoticeTxt"), QString(),
+                             QRect(90, 458, 160, 20), Qt::black, 9);
 
-    SplitBtn = new newCnvBtn(s);
-    SplitBtn->setObjectName(QStringLiteral("SplitBtn"));
-    SplitBtn->setGeometry(432, 500, 120, 29);
-    SplitBtn->hide();
-    connect(SplitBtn, &newCnvBtn::MouseUp, this, [this] { SplitBtn_MouseUp(); });
-
-    keyNoticeTxt = makeLabel(s, QString(), QRect(90, 458, 160, 20), Qt::black, 9);
-    keyNoticeTxt->setObjectName(QStringLiteral("keyNoticeTxt"));
-
-    surrenderBtn = new redCnvBtn(s);
-    surrenderBtn->setObjectName(QStringLiteral("surrenderBtn"));
-    surrenderBtn->setGeometry(432, 540, 120, 29);
-    surrenderBtn->hide();
-    connect(surrenderBtn, &newCnvBtn::MouseUp, this, [this] { surrenderBtn_MouseUp(); });
+    surrenderBtn = placeButton(new redCnvBtn(s), QStringLiteral("surrenderBtn"),
+                               QRect(432, 540, 120, 29), &JacksScrn::surrenderBtn_MouseUp);
 
     Pref_Ctrn1 = new Pref_Ctrn(s);
     Pref_Ctrn1->setObjectName(QStringLiteral("Pref_Ctrn1"));
@@ -695,38 +670,34 @@ void JacksScrn::standBtn_MouseUp()
         Poker_Ctrn1->playerFolds();
 }
 
-void JacksScrn::dblDownBtn_MouseUp()
+bool JacksScrn::takeSecondStake()
 {
-    dblDownBtn->hndlMouseUp();
-    if (WhichGame != 2 || !BJack_Ctrn1)
-        return;
     // A bet that cannot be doubled is refused before any second stake is taken.
     if (!CasinoMoney::canDouble(theBet)) {
         QApplication::beep();
-        return;
+        return false;
     }
     if (!setTheBet())
-        return;
+        return false;
     theBet = CasinoMoney::doubledBet(theBet);
     setBetFlds();
+    return true;
+}
+
+void JacksScrn::dblDownBtn_MouseUp()
+{
+    dblDownBtn->hndlMouseUp();
+    if (WhichGame != 2 || !BJack_Ctrn1 || !takeSecondStake())
+        return;
     BJack_Ctrn1->hitThePlayer(true);
 }
 
 void JacksScrn::SplitBtn_MouseUp()
 {
     SplitBtn->hndlMouseUp();
-    if (WhichGame != 2 || !BJack_Ctrn1)
-        return;
-    // A bet that cannot be doubled is refused before any second stake is taken.
-    if (!CasinoMoney::canDouble(theBet)) {
-        QApplication::beep();
-        return;
-    }
     // Refused: the hand goes on unsplit and the button stays.
-    if (!setTheBet())
+    if (WhichGame != 2 || !BJack_Ctrn1 || !takeSecondStake())
         return;
-    theBet = CasinoMoney::doubledBet(theBet);
-    setBetFlds();
     BJack_Ctrn1->playerSplits();
     SplitBtn->hide();
 }
@@ -866,25 +837,26 @@ void JacksScrn::setGameChecks(const QString &checked)
     }
 }
 
+bool JacksScrn::chooseGameItem(const QString &itemName, int game)
+{
+    setGameChecks(itemName);
+    startGame(game);
+    return true;
+}
+
 bool JacksScrn::_GameJacksOrBetter_Action()
 {
-    setGameChecks(QStringLiteral("GameJacksOrBetter"));
-    startGame(0);
-    return true;
+    return chooseGameItem(QStringLiteral("GameJacksOrBetter"), 0);
 }
 
 bool JacksScrn::_GameCardPoker_Action()
 {
-    setGameChecks(QStringLiteral("GameCardPoker"));
-    startGame(1);
-    return true;
+    return chooseGameItem(QStringLiteral("GameCardPoker"), 1);
 }
 
 bool JacksScrn::_GameBlackjack_Action()
 {
-    setGameChecks(QStringLiteral("GameBlackjack"));
-    startGame(2);
-    return true;
+    return chooseGameItem(QStringLiteral("GameBlackjack"), 2);
 }
 
 bool JacksScrn::_GameAbout_Action()

@@ -112,12 +112,20 @@ private:
     void CreateControls();
     void _CreateControls0();
     void Open();
+    // Names, places and hides a new action button and binds its click to onMouseUp.
+    template <class Button>
+    Button *placeButton(Button *button, const QString &name, const QRect &r,
+                        void (JacksScrn::*onMouseUp)());
 
     void initGameVars(int game);
     void setBetFlds();
     void getPlayerData(int index);
     bool askChange();
     bool setTheBet();
+    // The second stake of a double or a split: refused with a beep when the bet cannot be
+    // doubled, or with a message when the cash does not cover it; when taken, the bet
+    // shown is doubled.
+    bool takeSecondStake();
     void showMessage(const QString &text);
     bool gameAvailable(int game) const;
     void startGame(int game);
@@ -153,6 +161,8 @@ private:
     bool _InstructionViewInstructions_Action();
     bool _InstructionPreferences_Action();
     void setGameChecks(const QString &checked);
+    // A Game menu item: checks it alone and starts its game.
+    bool chooseGameItem(const QString &itemName, int game);
 
     qint32 theBet = 0;
     double curCash = 0.0;

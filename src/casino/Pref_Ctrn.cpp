@@ -2,6 +2,7 @@
 
 #include "cards/Pictures.h"
 #include "cards/PrefsModule.h"
+#include "casino/CasinoWidgets.h"
 #include "shell/controls/vlmCheckBox.h"
 
 #include <QLabel>
@@ -53,19 +54,6 @@ private:
     bool pressed_ = false;
 };
 
-QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &r, const QColor &colour)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(r);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    label->setText(text);
-    return label;
-}
-
 } // namespace
 
 Pref_Ctrn::Pref_Ctrn(QWidget *parent)
@@ -91,7 +79,8 @@ void Pref_Ctrn::_CreateControls0()
         GameCnv_[size_t(i)] = cnv;
     }
     const QColor blue(0x41, 0x75, 0xBD);
-    StaticText1 = makeLabel(this, QStringLiteral("SELECT A CARD GAME"), QRect(36, 16, 320, 20), blue);
+    StaticText1 = CasinoWidgets::label(this, QStringLiteral("SELECT A CARD GAME"),
+                                       QRect(36, 16, 320, 20), blue);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
 
     soundChkBox = new vlmCheckBox(this);
@@ -104,10 +93,11 @@ void Pref_Ctrn::_CreateControls0()
     BJShowStatsBox->setObjectName(QStringLiteral("BJShowStatsBox"));
     BJShowStatsBox->setGeometry(410, 198, 150, 24);
 
-    StaticText2 = makeLabel(this, QStringLiteral("Preferences"), QRect(410, 16, 150, 20), blue);
+    StaticText2 = CasinoWidgets::label(this, QStringLiteral("Preferences"),
+                                       QRect(410, 16, 150, 20), blue);
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    StaticText3 = makeLabel(this, QStringLiteral("Applies to Blackjack only"),
-                            QRect(410, 138, 150, 16), Qt::black);
+    StaticText3 = CasinoWidgets::label(this, QStringLiteral("Applies to Blackjack only"),
+                                       QRect(410, 138, 150, 16), Qt::black);
     StaticText3->setObjectName(QStringLiteral("StaticText3"));
     QFont f = StaticText3->font();
     f.setPixelSize(10);

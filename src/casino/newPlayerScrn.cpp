@@ -1,6 +1,7 @@
 #include "casino/newPlayerScrn.h"
 
 #include "casino/CasinoMoney.h"
+#include "casino/CasinoWidgets.h"
 #include "casino/JacksScrn.h"
 #include "shell/DBManager.h"
 #include "shell/controls/newCnvBtn.h"
@@ -46,25 +47,9 @@ void newPlayerScrn::_CreateControls0()
     const QColor blue(0x41, 0x75, 0xBD);
     auto label = [this](const QString &text, const QRect &r, const QColor &colour,
                         Qt::Alignment align) {
-        auto *l = new QLabel(this);
-        l->setTextFormat(Qt::PlainText);
-        l->setGeometry(r);
-        l->setAlignment(align);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, colour);
-        l->setPalette(pal);
-        l->setText(text);
-        return l;
+        return CasinoWidgets::label(this, text, r, colour, align);
     };
-    auto field = [this](const QRect &r) {
-        auto *f = new QLineEdit(this);
-        f->setGeometry(r);
-        QPalette pal = f->palette();
-        pal.setColor(QPalette::Base, Qt::white);
-        pal.setColor(QPalette::Text, Qt::black);
-        f->setPalette(pal);
-        return f;
-    };
+    auto field = [this](const QRect &r) { return CasinoWidgets::whiteField(this, r); };
 
     nameFld = field(QRect(80, 66, 240, 22));
     nameFld->setObjectName(QStringLiteral("nameFld"));

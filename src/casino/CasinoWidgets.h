@@ -1,0 +1,21 @@
+#pragma once
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// Builders for the plain controls that the casino window and its sheets share.
+namespace CasinoWidgets {
+
+// A plain-text label at r in one colour. Text sizes are the table's own measure, one pixel
+// per point, so a pixelSize above 0 sets the text size in pixels; 0 keeps the default font.
+QLabel *label(QWidget *parent, const QString &text, const QRect &r, const QColor &colour,
+              Qt::Alignment align = Qt::AlignCenter, int pixelSize = 0);
+
+// A text field at r, black text on white whatever the style's colours.
+QLineEdit *whiteField(QWidget *parent, const QRect &r);
+
+} // namespace CasinoWidgets
