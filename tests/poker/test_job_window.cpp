@@ -1,23 +1,11 @@
 // Jacks or Better played through the real casino window, from stacked decks.
-#include "cards/AppPaths.h"
-#include "cards/Notifier.h"
-#include "cards/Pictures.h"
-#include "cards/PrefsModule.h"
-#include "cards/cards.h"
-#include "casino/JacksScrn.h"
-#include "poker/JOB_Ctrn.h"
-#include "shell/DBManager.h"
-#include "shell/controls/myBufferedCnv.h"
-#include "shell/controls/newCnvBtn.h"
-#include "support/TestEnv.h"
+#include "casino/casino_fixture.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
+#include "cards/cards.h"
+#include "poker/JOB_Ctrn.h"
+#include "shell/controls/myBufferedCnv.h"
+
 #include <QSignalSpy>
-#include <QTest>
-#include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,29 +16,15 @@ const QStringList kKingsDeck = {"c13", "d13", "h02", "s05", "c09",
 const QStringList kNothingDeck = {"c02", "d04", "h06", "s08", "c10",
                                   "h03", "s05", "d07", "s09", "h12", "c11", "d01"};
 
-class JobThroughWindow : public ::testing::Test
+class JobThroughWindow : public casinotest::CasinoWindowTest
 {
 protected:
     void SetUp() override
     {
-        TestEnv::freshHome();
-        AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-        DBManager::resetForTest();
-        ASSERT_TRUE(DBManager::check4Database());
-        PrefsModule::initPrefs();
-        PrefsModule::prSoundOn = false;
+        CasinoWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         cardPics::initCardPics();
-        Notifier::setHandler([this](const QString &text) { notices << text; });
-    }
-
-    void TearDown() override
-    {
-        if (JacksScrn *w = JacksScrn::existing())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Notifier::setHandler({});
-        DBManager::resetForTest();
-        Res::resetPictureCachesForTest();
     }
 
     // A window with a chosen player of that cash and bet, showing Jacks or Better.
@@ -58,8 +32,7 @@ protected:
     {
         EXPECT_TRUE(DBManager::insertName(QStringLiteral("Dora"), cash));
         DBManager::updatePlayerData(QStringLiteral("Dora"), DBManager::cashValue(cash), bet);
-        JacksScrn *w = JacksScrn::instance();
-        w->show();
+        JacksScrn *w = open();
         choosePlayer(w, QStringLiteral("Dora"));
         EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Dora"));
         EXPECT_EQ(w->getCurBet(), bet);
@@ -68,39 +41,20 @@ protected:
         return w;
     }
 
-    void choosePlayer(JacksScrn *w, const QString &name)
-    {
-        QComboBox *menu = w->PlayerMenu;
-        const int row = menu->findText(name, Qt::MatchExactly);
-        ASSERT_GT(row, 0);
-        menu->showPopup();
-        QAbstractItemView *view = menu->view();
-        const QModelIndex index = view->model()->index(row, menu->modelColumn());
-        view->scrollTo(index);
-        const QPoint at = view->visualRect(index).center();
-        QTest::mouseMove(view->viewport(), at);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        QCoreApplication::processEvents();
-    }
-
     static void stack(JacksScrn *w, const QStringList &deck)
     {
         w->JOB_Ctrn1->deckForTest()->myDeck = deck;
     }
 
-    static void pressDeal(JacksScrn *w)
-    {
-        QTest::mouseClick(w->dealBtn, Qt::LeftButton, {}, QPoint(5, 5));
-    }
+    void pressDeal(JacksScrn *w) { click(w->dealBtn); }
 
+    // A key typed on the table, with the text the platform gives it.
     static void key(JacksScrn *w, Qt::Key k)
     {
         QTest::keyClick(w->surface(), k);
     }
 
     static QString caption(JacksScrn *w) { return w->dealBtn->myCaption(); }
-
-    QStringList notices;
 };
 
 } // namespace
