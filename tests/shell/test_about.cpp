@@ -3,7 +3,6 @@
 // offsets (the About heading and the help index title).
 
 #include "cards/AppPaths.h"
-#include "cards/Pictures.h"
 #include "shell/App.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/dialogs/AboutScrn.h"
@@ -23,16 +22,6 @@
 
 namespace {
 
-// The picture caches are module state that lives for the whole run; hand them
-// back at the end so that the leak checker sees only real leaks.
-class ReleasePictureCaches : public ::testing::Environment
-{
-public:
-    void TearDown() override { Res::resetPictureCachesForTest(); }
-};
-const ::testing::Environment *const kReleasePictures =
-    ::testing::AddGlobalTestEnvironment(new ReleasePictureCaches);
-
 class AboutTest : public ::testing::Test
 {
 protected:
@@ -47,13 +36,8 @@ protected:
     {
         if (box)
             box->close();
-        settle();
+        TestEnv::settle();
         AboutScrn::setUrlOpener({});
-    }
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QPointer<AboutScrn> box;
@@ -89,7 +73,7 @@ TEST_F(AboutTest, OneBoxWithItsTextsAndPlaces)
 TEST_F(AboutTest, CloseButtonEndsTheBoxAndTheNextRequestMakesANewOne)
 {
     QTest::mouseClick(box->closeButton(), Qt::LeftButton, {}, QPoint(10, 10));
-    settle();
+    TestEnv::settle();
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(AboutScrn::current(), nullptr);
     box = AboutScrn::instance();
@@ -113,7 +97,7 @@ TEST_F(AboutTest, ReturnAndEnterCloseItAndNoKeyIsConsumed)
         QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, k.text);
         QCoreApplication::sendEvent(box, &press);
         EXPECT_FALSE(press.isAccepted()) << k.key;
-        settle();
+        TestEnv::settle();
         EXPECT_EQ(box.isNull(), k.closes) << k.key;
     }
 }

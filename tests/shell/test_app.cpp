@@ -23,16 +23,6 @@
 
 namespace {
 
-// The picture caches are module state that lives for the whole run; hand them
-// back at the end so that the leak checker sees only real leaks.
-class ReleasePictureCaches : public ::testing::Environment
-{
-public:
-    void TearDown() override { Res::resetPictureCachesForTest(); }
-};
-const ::testing::Environment *const kReleasePictures =
-    ::testing::AddGlobalTestEnvironment(new ReleasePictureCaches);
-
 QList<vlmMsgBox *> openBoxes()
 {
     QList<vlmMsgBox *> boxes;

@@ -2,7 +2,6 @@
 // closing on a click, and handing over to the casino window exactly once.
 
 #include "cards/AppPaths.h"
-#include "cards/Pictures.h"
 #include "cards/Notifier.h"
 #include "cards/PrefsModule.h"
 #include "casino/JacksScrn.h"
@@ -22,16 +21,6 @@
 
 namespace {
 
-// The picture caches are module state that lives for the whole run; hand them
-// back at the end so that the leak checker sees only real leaks.
-class ReleasePictureCaches : public ::testing::Environment
-{
-public:
-    void TearDown() override { Res::resetPictureCachesForTest(); }
-};
-const ::testing::Environment *const kReleasePictures =
-    ::testing::AddGlobalTestEnvironment(new ReleasePictureCaches);
-
 class SplashTest : public ::testing::Test
 {
 protected:
@@ -50,13 +39,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         splashScrn::setHandover({});
         App::setQuitHandler({});
-    }
-
-    // Lets the closed window go and every pending event run.
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     int handovers = 0;
@@ -99,7 +81,7 @@ TEST_F(SplashTest, TimerClosesTheWindowAndHandsOverOnce)
 {
     splash->armCloseTimer(splashScrn::kShowMs - 5); // five milliseconds left
     ASSERT_TRUE(QTest::qWaitFor([&] { return handovers > 0; }, 2000));
-    settle();
+    TestEnv::settle();
     EXPECT_TRUE(splash.isNull());
     QTest::qWait(30);
     EXPECT_EQ(handovers, 1);
@@ -109,12 +91,12 @@ TEST_F(SplashTest, HeldPressKeepsItOpenAndTheReleaseClosesIt)
 {
     splash->armCloseTimer(0);
     QTest::mousePress(splash, Qt::LeftButton, {}, QPoint(5, 240));
-    settle();
+    TestEnv::settle();
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(handovers, 0);
 
     QTest::mouseRelease(splash, Qt::LeftButton, {}, QPoint(390, 5));
-    settle();
+    TestEnv::settle();
     EXPECT_TRUE(splash.isNull());
     EXPECT_EQ(handovers, 1);
     // The timer went with the window: nothing more happens.
@@ -127,7 +109,7 @@ TEST_F(SplashTest, ClickOnTheLabelsClosesItToo)
     QLabel *label = splash->versionLabel();
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 5));
-    settle();
+    TestEnv::settle();
     EXPECT_TRUE(splash.isNull());
     EXPECT_EQ(handovers, 1);
 }
@@ -137,7 +119,7 @@ TEST_F(SplashTest, ReleaseWithoutPressAndKeysDoNothing)
     QTest::mouseRelease(splash, Qt::LeftButton, {}, QPoint(10, 10));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_A})
         QTest::keyClick(splash, key);
-    settle();
+    TestEnv::settle();
     ASSERT_FALSE(splash.isNull());
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(handovers, 0);
@@ -148,7 +130,7 @@ TEST_F(SplashTest, QuittingWhileItIsUpStillHandsOverOnce)
     int quits = 0;
     App::setQuitHandler([&] { ++quits; });
     App::quitAll();
-    settle();
+    TestEnv::settle();
     EXPECT_TRUE(splash.isNull());
     EXPECT_EQ(handovers, 1);
     EXPECT_EQ(quits, 1);

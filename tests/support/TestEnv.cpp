@@ -1,5 +1,6 @@
 #include "support/TestEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -53,5 +54,11 @@ QString freshHome()
 }
 
 QString builtAppDir() { return QStringLiteral(QUORVEL_TEST_APP_DIR); }
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace TestEnv

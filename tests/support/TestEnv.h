@@ -18,4 +18,8 @@ QString freshHome();
 // The built application folder (bin/, Resources/, ZQK_Help/).
 QString builtAppDir();
 
+// Runs every pending event, then deletes the objects whose deletion is pending (a
+// closed window, for one).
+void settle();
+
 } // namespace TestEnv
