@@ -15,14 +15,8 @@
 #include <limits>
 
 using namespace dbtest;
-using DBManager::playerCash;
-using DBManager::playerLastBet;
-using DBManager::playerNames;
 
 namespace {
-
-const QString kMissingRow =
-    QStringLiteral("Database Error\n\nCould not find the selected record in the database.");
 
 class DbCreate : public DbTest {};
 

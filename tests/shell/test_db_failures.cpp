@@ -17,14 +17,8 @@
 #include <csignal>
 
 using namespace dbtest;
-using DBManager::playerCash;
-using DBManager::playerLastBet;
-using DBManager::playerNames;
 
 namespace {
-
-const QString kMissingRow =
-    QStringLiteral("Database Error\n\nCould not find the selected record in the database.");
 
 QString creationMessage()
 {

@@ -21,6 +21,14 @@
 
 namespace dbtest {
 
+using DBManager::playerCash;
+using DBManager::playerLastBet;
+using DBManager::playerNames;
+
+// The message for a player whose row is not in the file.
+const QString kMissingRow =
+    QStringLiteral("Database Error\n\nCould not find the selected record in the database.");
+
 inline const char *testKey() { return QUORVEL_DB_KEY; }
 
 inline QString dbPath() { return AppPaths::dataDir() + QStringLiteral("/Quorvel_data.rbd"); }
