@@ -33,6 +33,15 @@ bool gIsEnterKey(const QString &key)
     return key == QChar(13) || key == QChar(3);
 }
 
+QString gKeyText(int key, const QString &text)
+{
+    if (key == Qt::Key_Return)
+        return QString(QChar(13));
+    if (key == Qt::Key_Enter)
+        return QString(QChar(3));
+    return text;
+}
+
 namespace {
 
 // Margin over the recording's own length before a wait gives up: a sound

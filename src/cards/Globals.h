@@ -31,6 +31,9 @@ inline qint32 limitValueRange(qint32 value, qint32 low, qint32 high)
 }
 // True for the Return key (character 13) and the Enter key (character 3) alone.
 bool gIsEnterKey(const QString &key);
+// A key as the program's key handlers see it, from its Qt::Key code and its text:
+// Return is character 13, the keypad's Enter character 3, any other key its text.
+QString gKeyText(int key, const QString &text);
 // Plays the sound unless the sound preference is off; waits for the shuffle sound to end.
 void gPlaySound(Sound *sound);
 

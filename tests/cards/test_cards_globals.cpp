@@ -51,6 +51,30 @@ TEST(GIsEnterKey, OnlyReturnAndEnterAlone)
         EXPECT_EQ(Globals::gIsEnterKey(c.key), c.enter) << "key of " << c.key.size() << " characters";
 }
 
+TEST(GKeyText, ReturnAndEnterByTheirCodesOtherKeysByTheirText)
+{
+    struct Case {
+        int key;
+        QString text, seen;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, QStringLiteral("\r"), QString(QChar(13))},
+        {Qt::Key_Return, QString(), QString(QChar(13))},
+        {Qt::Key_Enter, QStringLiteral("\r"), QString(QChar(3))},
+        {Qt::Key_Enter, QString(), QString(QChar(3))},
+        {Qt::Key_A, QStringLiteral("a"), QStringLiteral("a")},
+        {Qt::Key_3, QStringLiteral("3"), QStringLiteral("3")},
+        {Qt::Key_Escape, QString(QChar(27)), QString(QChar(27))},
+        {Qt::Key_Shift, QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        const QString seen = Globals::gKeyText(c.key, c.text);
+        EXPECT_EQ(seen, c.seen) << "key " << c.key;
+        EXPECT_EQ(Globals::gIsEnterKey(seen), c.key == Qt::Key_Return || c.key == Qt::Key_Enter)
+            << "key " << c.key;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Sound gate
 

@@ -47,17 +47,6 @@ QFont systemFont(int pixelSize)
     return f;
 }
 
-// The key as the program's key handlers see it: Return is character 13 and the
-// keypad's Enter character 3.
-QString keyText(const QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return)
-        return QString(QChar(13));
-    if (event->key() == Qt::Key_Enter)
-        return QString(QChar(3));
-    return event->text();
-}
-
 } // namespace
 
 QPointer<AboutScrn> AboutScrn::open_;
@@ -274,7 +263,7 @@ bool AboutScrn::Event_KeyDown(const QString &key)
 
 void AboutScrn::keyPressEvent(QKeyEvent *event)
 {
-    Event_KeyDown(keyText(event));
+    Event_KeyDown(Globals::gKeyText(event->key(), event->text()));
     // No key counts as handled by the box.
     event->ignore();
 }

@@ -27,15 +27,6 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 580;
 const QString kMissing = QStringLiteral("That help file is damaged or missing.");
 
-QString keyText(const QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return)
-        return QString(QChar(13));
-    if (event->key() == Qt::Key_Enter)
-        return QString(QChar(3));
-    return event->text();
-}
-
 // A page name is a plain file name inside the help folder, never a path.
 bool isPlainFileName(const QString &name)
 {
@@ -277,7 +268,7 @@ bool helpScrn2::Event_KeyDown(const QString &key)
 
 void helpScrn2::keyPressEvent(QKeyEvent *event)
 {
-    Event_KeyDown(keyText(event));
+    Event_KeyDown(Globals::gKeyText(event->key(), event->text()));
     event->ignore();
 }
 
@@ -291,8 +282,9 @@ bool helpScrn2::eventFilter(QObject *watched, QEvent *event)
         // Return and Enter close the window from wherever the focus is; the
         // viewer and the list keep every other key.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (Globals::gIsEnterKey(keyText(key))) {
-            Event_KeyDown(keyText(key));
+        const QString text = Globals::gKeyText(key->key(), key->text());
+        if (Globals::gIsEnterKey(text)) {
+            Event_KeyDown(text);
             return true;
         }
     }
