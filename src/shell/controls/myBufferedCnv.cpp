@@ -47,55 +47,53 @@ void myBufferedCnv::present(const QImage &buffer)
         update();
 }
 
-void myBufferedCnv::drawCard(const QPixmap *picture)
+void myBufferedCnv::compose(const std::function<void(QPainter &)> &draw)
 {
     QImage buffer;
     if (!newBuffer(buffer))
         return;
     if (!buffer.isNull()) {
         QPainter p(&buffer);
-        if (picture && !picture->isNull())
-            p.drawPixmap(0, 0, *picture);
-        else
-            p.fillRect(buffer.rect(), tableColor);
+        draw(p);
     }
     present(buffer);
 }
 
+void myBufferedCnv::drawCard(const QPixmap *picture)
+{
+    compose([&](QPainter &p) {
+        if (picture && !picture->isNull())
+            p.drawPixmap(0, 0, *picture);
+        else
+            p.fillRect(rect(), tableColor);
+    });
+}
+
 void myBufferedCnv::drawHoldBtn(bool held)
 {
-    QImage buffer;
-    if (!newBuffer(buffer))
-        return;
-    if (!buffer.isNull()) {
-        QPainter p(&buffer);
+    compose([&](QPainter &p) {
         if (!held) {
-            p.fillRect(buffer.rect(), tableColor);
+            p.fillRect(rect(), tableColor);
         } else if (const QPixmap *marker = Res::holdBtn(); marker && !marker->isNull()) {
             // Not filled first: where the marker is smaller, the table behind shows.
             p.drawPixmap(0, 0, *marker);
         } else {
             // Without the marker picture a held card must still be told apart.
-            p.fillRect(buffer.rect(), tableColor);
+            p.fillRect(rect(), tableColor);
             QFont font = QApplication::font();
             font.setPixelSize(qMax(8, qMin(height() - 8, 16)));
             font.setBold(true);
             p.setFont(font);
             p.setPen(textColor);
-            p.drawText(buffer.rect(), Qt::AlignCenter, QStringLiteral("HOLD"));
+            p.drawText(rect(), Qt::AlignCenter, QStringLiteral("HOLD"));
         }
-    }
-    present(buffer);
+    });
 }
 
 void myBufferedCnv::drawText(const QString &text)
 {
-    QImage buffer;
-    if (!newBuffer(buffer))
-        return;
-    if (!buffer.isNull()) {
-        QPainter p(&buffer);
-        p.fillRect(buffer.rect(), tableColor);
+    compose([&](QPainter &p) {
+        p.fillRect(rect(), tableColor);
         if (!text.isEmpty()) {
             QFont font = QApplication::font();
             font.setPixelSize(kTextSize);
@@ -103,8 +101,7 @@ void myBufferedCnv::drawText(const QString &text)
             p.setPen(textColor);
             p.drawText(kTextLeft, kTextBaseline, text);
         }
-    }
-    present(buffer);
+    });
 }
 
 void myBufferedCnv::paintEvent(QPaintEvent *)

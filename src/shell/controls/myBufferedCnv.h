@@ -4,8 +4,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QDragEnterEvent;
 class QDropEvent;
+class QPainter;
 
 // A canvas that shows one card, the hold marker or a line of result text.
 // Each draw operation composes a whole new image off screen and then shows it
@@ -63,6 +66,10 @@ private:
     // user) when it cannot be made.
     bool newBuffer(QImage &buffer);
     void present(const QImage &buffer);
+    // One draw operation: draw paints a new buffer of the control's size, which is then
+    // shown. Nothing is drawn on a control without area; nothing changes when no buffer
+    // can be made.
+    void compose(const std::function<void(QPainter &)> &draw);
 
     QImage mImage;
     bool mInPaint = false;
