@@ -2,6 +2,8 @@
 
 #include "shell/controls/vlmCheckBox.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
 
@@ -26,10 +28,10 @@ protected:
         parent.reset(whiteParent(400, 200));
     }
 
-    vlmCheckBox *addBox(int top, bool value = false)
+    vlmCheckBox *addBox(int top, bool value = false, int width = 150)
     {
         auto *box = new vlmCheckBox(parent.get());
-        box->setGeometry(10, top, 150, 24);
+        box->setGeometry(10, top, width, 24);
         box->setValue(value);
         QObject::connect(box, &vlmCheckBox::MouseUp, box, [this, box] { raised.append(box); });
         return box;
@@ -47,6 +49,27 @@ protected:
     std::unique_ptr<QWidget> parent;
     QList<vlmCheckBox *> raised; // boxes in the order they raised MouseUp
 };
+
+// Where a box's label left dark pixels: the leftmost and rightmost column, and the lowest
+// row among the columns from labelLeft to labelLeft + firstColumns.
+struct LabelInk {
+    int left = -1, right = -1, bottomOfFirstColumns = -1;
+};
+
+LabelInk labelInk(const QImage &image, int firstColumns)
+{
+    LabelInk ink;
+    for (int x = 24; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 96) {
+                if (ink.left < 0)
+                    ink.left = x;
+                ink.right = x;
+                if (x < ink.left + firstColumns)
+                    ink.bottomOfFirstColumns = qMax(ink.bottomOfFirstColumns, y);
+            }
+    return ink;
+}
 
 TEST_F(CheckBoxTest, IndependentBoxTurnsOverOnEveryClick)
 {
@@ -157,6 +180,55 @@ TEST_F(CheckBoxTest, DrawsTheMaskedPictureAndTheLabel)
     click(box);
     image = box->grab().toImage();
     EXPECT_EQ(rgbAt(image, 1 + 11, 1 + 11), kUnchecked);
+}
+
+TEST_F(CheckBoxTest, LongLabelIsDrawnSmallerToFitAndAShortOneKeepsItsSize)
+{
+    const QString longLabel = QStringLiteral("Provide Insurance Option");
+    // The box widths are made from the font's own measures, so that the rows hold whatever
+    // the font: the label starts at x 42 and must end 2 pixels before the box does.
+    auto widthForSize = [](const QString &text, int pixelSize) {
+        QFont font = QApplication::font();
+        font.setPixelSize(pixelSize);
+        return 42 + QFontMetrics(font).horizontalAdvance(text) + 2;
+    };
+    struct Row {
+        const char *what;
+        QString text;
+        int width;
+        bool fullSize;
+    };
+    const Row rows[] = {
+        {"short label in the preferences' boxes", QStringLiteral("Sound On"), 150, true},
+        {"long label with just room at 12", longLabel, widthForSize(longLabel, 12), true},
+        {"long label with room at 11", longLabel, widthForSize(longLabel, 11), false},
+        {"long label with room at 9", longLabel, widthForSize(longLabel, 9), false},
+    };
+    for (const Row &row : rows) {
+        vlmCheckBox *box = addBox(10, false, row.width);
+        vlmCheckBox *roomy = addBox(50, false, 380); // the label at 12 for comparison
+        box->setMyText(row.text);
+        roomy->setMyText(row.text);
+        showAll();
+        box->show(); // boxes added to a shown parent stay hidden until shown
+        roomy->show();
+
+        const LabelInk ink = labelInk(box->grab().toImage(), 12);
+        const LabelInk full = labelInk(roomy->grab().toImage(), 12);
+        EXPECT_GE(ink.left, 42) << row.what;
+        EXPECT_LE(ink.left, 44) << row.what;
+        EXPECT_LT(ink.right, row.width - 2) << row.what << ": the label fits inside the box";
+        if (row.fullSize)
+            EXPECT_EQ(ink.right, full.right) << row.what << ": drawn at the full size";
+        else
+            EXPECT_LT(ink.right, full.right) << row.what << ": drawn smaller";
+        // "Pr" and "So" have no descenders: they end on the same baseline at any size.
+        EXPECT_GE(ink.bottomOfFirstColumns, 18) << row.what;
+        EXPECT_LE(ink.bottomOfFirstColumns, 19) << row.what;
+
+        delete box;
+        delete roomy;
+    }
 }
 
 TEST_F(CheckBoxTest, MissingPicturesStillShowTheState)

@@ -3,6 +3,7 @@
 #include "cards/Pictures.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +13,9 @@ constexpr int kPictTop = 1;
 constexpr int kLabelLeft = 42;
 constexpr int kLabelBaseline = 20;
 constexpr int kLabelSize = 12;
+// A label wider than the room right of kLabelLeft, less this margin, is drawn smaller.
+constexpr int kLabelRightMargin = 2;
+constexpr int kSmallestLabelSize = 9;
 } // namespace
 
 vlmCheckBox::vlmCheckBox(QWidget *parent)
@@ -59,6 +63,11 @@ void vlmCheckBox::paintEvent(QPaintEvent *)
     }
     QFont font = QApplication::font();
     font.setPixelSize(kLabelSize);
+    // The largest size down to the smallest at which the label fits; the smallest when none does.
+    const int room = width() - kLabelLeft - kLabelRightMargin;
+    while (font.pixelSize() > kSmallestLabelSize
+           && QFontMetrics(font).horizontalAdvance(mmyText) > room)
+        font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.setPen(Qt::black);
     p.drawText(kLabelLeft, kLabelBaseline, mmyText);

@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // The program's picture check box: a checked or unchecked box picture at the
-// upper left and a black label beside it. A click turns value over. With
+// upper left and a black label beside it, drawn smaller (down to 9 pixels) when it
+// is too long for the box. A click turns value over. With
 // groupTotal above 0 the box behaves as one radio button of a group: a checked
 // member refuses clicks, an unchecked one becomes checked and unchecks the
 // first groupTotal entries of myGroup.
