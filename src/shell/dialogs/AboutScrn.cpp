@@ -47,6 +47,20 @@ QFont systemFont(int pixelSize)
     return f;
 }
 
+// A plain-text label in the system font at that pixel size, in the given CSS colour.
+QLabel *makeText(QWidget *parent, const QString &name, const QRect &r, int pixelSize,
+                 const QString &colour, Qt::Alignment align)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(r);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(systemFont(pixelSize));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    label->setAlignment(align);
+    return label;
+}
+
 } // namespace
 
 QPointer<AboutScrn> AboutScrn::open_;
@@ -115,13 +129,8 @@ void AboutScrn::_CreateControls0()
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
     Canvas1->setGeometry(90, 20, 220, 47);
 
-    StaticText1 = new QLabel(this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(292, 220, 100, 16);
-    StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setFont(systemFont(9));
-    StaticText1->setStyleSheet(QStringLiteral("color: #000000;"));
-    StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    StaticText1 = makeText(this, QStringLiteral("StaticText1"), QRect(292, 220, 100, 16), 9,
+                           QStringLiteral("#000000"), Qt::AlignRight | Qt::AlignVCenter);
 
     closeBtn = new newCnvBtn(this);
     closeBtn->setObjectName(QStringLiteral("closeBtn"));
@@ -130,22 +139,12 @@ void AboutScrn::_CreateControls0()
     connect(closeBtn, &newCnvBtn::Open, this, &AboutScrn::closeBtn_Open);
     connect(closeBtn, &newCnvBtn::MouseUp, this, &AboutScrn::closeBtn_MouseUp);
 
-    StaticText2 = new QLabel(this);
-    StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    StaticText2->setGeometry(120, 73, 160, 20);
-    StaticText2->setTextFormat(Qt::PlainText);
-    StaticText2->setFont(systemFont(14));
-    StaticText2->setStyleSheet(QStringLiteral("color: #000000;"));
-    StaticText2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    StaticText2 = makeText(this, QStringLiteral("StaticText2"), QRect(120, 73, 160, 20), 14,
+                           QStringLiteral("#000000"), Qt::AlignHCenter | Qt::AlignVCenter);
     StaticText2->setText(QStringLiteral("Velmora Software"));
 
-    URLText = new QLabel(this);
-    URLText->setObjectName(QStringLiteral("URLText"));
-    URLText->setGeometry(90, 95, 220, 20);
-    URLText->setTextFormat(Qt::PlainText);
-    URLText->setFont(systemFont(12));
-    URLText->setStyleSheet(QStringLiteral("color: #0000FF;"));
-    URLText->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    URLText = makeText(this, QStringLiteral("URLText"), QRect(90, 95, 220, 20), 12,
+                       QStringLiteral("#0000FF"), Qt::AlignHCenter | Qt::AlignVCenter);
     URLText->setText(websiteUrl());
     URLText->setMouseTracking(true);
     URLText->installEventFilter(this);
