@@ -203,6 +203,7 @@ TEST_F(CheckBoxTest, LongLabelIsDrawnSmallerToFitAndAShortOneKeepsItsSize)
         {"long label with just room at 12", longLabel, widthForSize(longLabel, 12), true},
         {"long label with room at 11", longLabel, widthForSize(longLabel, 11), false},
         {"long label with room at 9", longLabel, widthForSize(longLabel, 9), false},
+        {"long label in the preferences' 150-pixel box", longLabel, 150, false},
     };
     for (const Row &row : rows) {
         vlmCheckBox *box = addBox(10, false, row.width);

@@ -15,7 +15,7 @@ constexpr int kLabelBaseline = 20;
 constexpr int kLabelSize = 12;
 // A label wider than the room right of kLabelLeft, less this margin, is drawn smaller.
 constexpr int kLabelRightMargin = 2;
-constexpr int kSmallestLabelSize = 9;
+constexpr int kSmallestLabelSize = 8;
 } // namespace
 
 vlmCheckBox::vlmCheckBox(QWidget *parent)
