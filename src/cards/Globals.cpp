@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 
 namespace Globals {
 
@@ -21,11 +23,18 @@ void initTxts()
                          Res::instr4()};
 }
 
+namespace {
+// The one owner of the generator r points at.
+std::unique_ptr<QRandomGenerator> randomOwner;
+} // namespace
+
 void initRandom()
 {
-    // Seeded by the platform; the program never sets the seed.
-    static QRandomGenerator generator(QRandomGenerator::global()->generate());
-    r = &generator;
+    // Seeded by the platform; the program never sets the seed. The new
+    // generator exists before the old one goes, so r never dangles.
+    auto fresh = std::make_unique<QRandomGenerator>(QRandomGenerator::securelySeeded());
+    randomOwner = std::move(fresh);
+    r = randomOwner.get();
 }
 
 bool gIsEnterKey(const QString &key)
@@ -66,7 +75,10 @@ void waitUntilStopped(Sound *sound, int lengthMs)
     QObject::connect(&deadline, &QTimer::timeout, &loop, finish);
     QObject::connect(sound, &Sound::stopped, &loop, finish);
     QObject::connect(sound, &QObject::destroyed, &loop, finish);
-    deadline.start(std::max(0, lengthMs) + kWaitMarginMs);
+    // In 64 bits: a sound may report any length, and an overflowed sum would be
+    // a negative interval, a timer that never starts and a wait that never ends.
+    const qint64 waitMs = qint64(std::max(0, lengthMs)) + kWaitMarginMs;
+    deadline.start(int(std::min<qint64>(waitMs, std::numeric_limits<int>::max())));
 
     // A stop that came before the loop runs would be a quit() lost before exec().
     if (!done && !sound->isPlaying())

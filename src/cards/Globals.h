@@ -12,11 +12,13 @@ namespace Globals {
 
 // The five golf instruction texts, empty until initTxts().
 extern QStringList myTxts;
-// The shared random generator, created by the application's start-up.
+// The shared random generator, created by initRandom(); nullptr before it.
+// Read it, never delete it: Globals owns the generator.
 extern QRandomGenerator *r;
 
 void initTxts();
-// Creates r (a generator seeded by the platform); the start-up calls it once.
+// Gives r a new generator seeded by the platform (replacing any earlier one);
+// the application's Open step calls it.
 void initRandom();
 
 // Clamps value to [low, high]; when low > high, values below low give low and all others high.

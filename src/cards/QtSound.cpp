@@ -6,6 +6,9 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 quint32 le32(const QByteArray &data, qsizetype at)
@@ -23,8 +26,10 @@ constexpr qint64 kHeaderReadLimit = 64 * 1024;
 
 } // namespace
 
-int QtSound::wavLengthMs(const QByteArray &wav)
+int QtSound::wavLengthMs(const QByteArray &wav, qint64 fileBytes)
 {
+    if (fileBytes < wav.size())
+        fileBytes = wav.size();
     if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
         return -1;
     quint32 byteRate = 0;
@@ -48,7 +53,10 @@ int QtSound::wavLengthMs(const QByteArray &wav)
         } else if (id == "data") {
             if (!havePcmFormat)
                 return -1;
-            return int(qint64(size) * 1000 / byteRate);
+            // The header's size is not trusted: a writer that never finished
+            // leaves 0xFFFFFFFF there, and only the bytes in the file can play.
+            const qint64 bytes = std::min<qint64>(size, std::max<qint64>(0, fileBytes - body));
+            return int(std::min<qint64>(bytes * 1000 / byteRate, kMaxLengthMs));
         }
         // Chunks are padded to an even length.
         const qint64 next = qint64(body) + size + (size & 1);
@@ -64,7 +72,8 @@ QtSound *QtSound::open(const QString &path, QObject *parent)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    const int length = wavLengthMs(file.read(kHeaderReadLimit));
+    const qint64 fileBytes = file.size();
+    const int length = wavLengthMs(file.read(kHeaderReadLimit), fileBytes);
     if (length < 0)
         return nullptr;
     return new QtSound(path, length, parent);
@@ -108,7 +117,8 @@ void QtSound::play()
         return;
     }
     m_playing = true;
-    m_endTimer->start(m_lengthMs + kEndMarginMs);
+    m_endTimer->start(int(std::min<qint64>(qint64(m_lengthMs) + kEndMarginMs,
+                                           std::numeric_limits<int>::max())));
     m_effect->play();
 }
 

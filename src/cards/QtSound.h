@@ -22,9 +22,16 @@ public:
     // Makes Sounds::open() answer with QtSound.
     static void install();
 
-    // Length in milliseconds of a PCM WAV file in memory, from its header;
-    // -1 when the data is not a RIFF/WAVE file with a PCM format and a data chunk.
-    static int wavLengthMs(const QByteArray &wav);
+    // Length in milliseconds of a PCM WAV file from its header; wav is the
+    // file's start (or all of it) and fileBytes the whole file's size (when
+    // smaller than wav, wav's size). The data counts only as far as the file
+    // goes, and the length is at most kMaxLengthMs. -1 when the data is not a
+    // RIFF/WAVE file with a PCM format and a data chunk.
+    static int wavLengthMs(const QByteArray &wav, qint64 fileBytes = -1);
+
+    // The program's sounds are short; a header claiming more is damaged, and
+    // the shuffle sound's wait (which ignores the user) must not seem to hang.
+    static constexpr int kMaxLengthMs = 30000;
 
     // Extra time after the recording's length before a silent player is given up on.
     static constexpr int kEndMarginMs = 250;

@@ -108,8 +108,7 @@ bool App::Event_Open()
     stepsDone << QStringLiteral("initPicts");
     Globals::initTxts();
     stepsDone << QStringLiteral("initTxts");
-    delete Globals::r;
-    Globals::r = new QRandomGenerator(QRandomGenerator::securelySeeded());
+    Globals::initRandom();
     stepsDone << QStringLiteral("random");
     PrefsModule::readPrefs();
     stepsDone << QStringLiteral("readPrefs");
@@ -204,7 +203,5 @@ int App::run(int argc, char *argv[])
 
     const int status = app.exec();
     MenuBar1::release();
-    delete Globals::r;
-    Globals::r = nullptr;
     return status;
 }

@@ -144,6 +144,22 @@ TEST_F(SoundGate, AShuffleSoundThatNeverEndsIsWaitedForItsLengthAndMargin)
     EXPECT_TRUE(shuffle->isPlaying());
 }
 
+// However long a sound says it is, the wait's deadline is a real one (no
+// overflow into a negative interval) and the sound's stop still ends the wait.
+TEST_F(SoundGate, AShuffleSoundOfAnyReportedLengthEndsTheWaitWhenItStops)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const int length : {kMax - 249, kMax - 1, kMax}) {
+        FakeSound *shuffle = shuffleSound(length, 40);
+        ASSERT_NE(shuffle, nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        Globals::gPlaySound(shuffle);
+        EXPECT_FALSE(shuffle->isPlaying()) << length;
+        EXPECT_LT(clock.elapsed(), 5000) << length;
+    }
+}
+
 TEST_F(SoundGate, ASoundThatEndsInsidePlayIsNotWaitedFor)
 {
     FakeSound *shuffle = shuffleSound(10000, 0);
@@ -267,6 +283,21 @@ TEST(GlobalsState, StartsWithFiveEmptyTextsAndGetsAGenerator)
     const quint32 shade = Globals::r->bounded(128, 256);
     EXPECT_GE(shade, 128u);
     EXPECT_LE(shade, 255u);
+}
+
+TEST(GlobalsState, EachInitRandomGivesAFreshUsableGenerator)
+{
+    Globals::initRandom();
+    QRandomGenerator *first = Globals::r;
+    ASSERT_NE(first, nullptr);
+    Globals::initRandom();
+    ASSERT_NE(Globals::r, nullptr);
+    EXPECT_NE(Globals::r, first) << "the generator was not replaced";
+    for (int i = 0; i < 100; ++i) {
+        const int die = Globals::r->bounded(1, 7);
+        EXPECT_GE(die, 1);
+        EXPECT_LE(die, 6);
+    }
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // Real sound playback: opening WAV files, their length, and the end of play
 // even where no audio device answers.
 
+#include "cards/AppPaths.h"
+#include "cards/Globals.h"
+#include "cards/PrefsModule.h"
 #include "cards/QtSound.h"
+#include "cards/Resources.h"
 #include "support/TestEnv.h"
 
 #include <QElapsedTimer>
@@ -12,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -81,6 +86,60 @@ TEST(WavLength, FromTheHeaderOrMinusOneForAnythingElse)
         EXPECT_EQ(QtSound::wavLengthMs(c.bytes), c.ms) << c.what;
 }
 
+// A data chunk whose header claims one size while the file holds another.
+QByteArray dataClaiming(quint32 claimed, int present)
+{
+    return "data" + le32(claimed) + QByteArray(present, '\0');
+}
+
+// Headers that lie or are damaged: only the bytes in the file can play, and no
+// length passes the cap, whatever the size and rate the header claims.
+TEST(WavLength, OddHeadersGiveTheLengthOfWhatIsThereAtMostTheCap)
+{
+    constexpr quint32 kHuge = 0xFFFFFFFFu;
+    const QByteArray fmt = fmtChunk(1, 1, 22050, 16);  // 44100 bytes a second
+    const QByteArray tinyRate = fmtChunk(1, 1, 1, 8);  // 1 byte a second
+    const QByteArray header = riff(fmt + dataClaiming(kHuge, 0));
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        qint64 fileBytes;  // -1: bytes is the whole file
+        int ms;
+    };
+    const Case cases[] = {
+        {"huge data size over one second of samples", riff(fmt + dataClaiming(kHuge, 44100)), -1,
+         1000},
+        {"huge data size and no samples", header, -1, 0},
+        {"truncated file", riff(fmt + dataClaiming(44100, 22050)), -1, 500},
+        {"huge data size, the rest of the file unread", header, header.size() + 88200, 2000},
+        {"file size below what was read", riff(fmt + dataClaiming(44100, 44100)), 10, 1000},
+        {"tiny byte rate", riff(tinyRate + dataClaiming(100, 100)), -1, QtSound::kMaxLengthMs},
+        {"tiny byte rate and huge data size", riff(tinyRate + dataClaiming(kHuge, 40)), -1,
+         QtSound::kMaxLengthMs},
+        {"tiny byte rate, huge file", riff(tinyRate + dataClaiming(kHuge, 0)),
+         std::numeric_limits<qint64>::max(), QtSound::kMaxLengthMs},
+        {"zero byte rate", riff(fmtChunk(1, 1, 0, 16) + dataClaiming(kHuge, 100)), -1, -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(QtSound::wavLengthMs(c.bytes, c.fileBytes), c.ms) << c.what;
+    EXPECT_EQ(QtSound::kMaxLengthMs, 30000);
+}
+
+// open() measures the whole file, not just the part of it that holds the header.
+TEST(QtSoundOpen, AHugeDataSizeCountsTheSamplesInTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unfinished.wav"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Three seconds at 44100 bytes a second: more than the header read.
+    f.write(riff(fmtChunk(1, 1, 22050, 16) + dataClaiming(0xFFFFFFFFu, 3 * 44100)));
+    f.close();
+    std::unique_ptr<QtSound> sound(QtSound::open(path));
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->lengthMs(), 3000);
+}
+
 TEST(QtSoundOpen, MissingOrUnreadableFilesGiveNoSound)
 {
     QTemporaryDir dir;
@@ -129,6 +188,42 @@ TEST(QtSoundPlay, EndsByItsLengthEvenWithoutAnAudioDevice)
         EXPECT_FALSE(sound->isPlaying()) << round;
         EXPECT_EQ(stopped.count(), round + 1) << "stopped once per play";
     }
+}
+
+// The program's own shuffle sound through the real player holds the caller
+// for about its length, and no longer than its length and the margins.
+TEST(ShuffleWait, TheBuiltShuffleSoundHoldsTheCallerForItsLength)
+{
+    QtSound::install();
+    AppPaths::setAppDirOverride(TestEnv::builtAppDir());
+    Res::resetCoreCachesForTest();
+    const bool soundWasOn = PrefsModule::prSoundOn;
+    PrefsModule::prSoundOn = true;
+    struct Restore {
+        bool soundOn;
+        ~Restore()
+        {
+            Res::resetCoreCachesForTest();
+            Sounds::setFactory(nullptr);
+            AppPaths::setAppDirOverride(QString());
+            PrefsModule::prSoundOn = soundOn;
+        }
+    } restore{soundWasOn};
+
+    Sound *shuffle = Res::shuffle2();
+    ASSERT_NE(shuffle, nullptr);
+    ASSERT_NE(dynamic_cast<QtSound *>(shuffle), nullptr);
+    const int length = shuffle->lengthMs();
+    ASSERT_GT(length, 500);
+
+    QElapsedTimer clock;
+    clock.start();
+    Globals::gPlaySound(shuffle);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_GE(elapsed, length - 100);
+    // The player's margin, the wait's own margin, and room for a loaded machine.
+    EXPECT_LE(elapsed, length + QtSound::kEndMarginMs + 1500);
+    EXPECT_FALSE(shuffle->isPlaying());
 }
 
 } // namespace
