@@ -1,5 +1,6 @@
 #include "shell/splashScrn.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include "cards/Pictures.h"
 #include "casino/JacksScrn.h"
 #include "shell/App.h"
+#include "shell/MenuBar1.h"
 
 namespace {
 
@@ -70,6 +72,10 @@ splashScrn::splashScrn() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     CreateControls();
     StaticText1_Open();
     Event_Open();
+    // No menu bar here either: the shared Quit item keeps Ctrl+Q working
+    // while the splash window is in front.
+    if (QAction *quit = MenuBar1::instance()->item(QStringLiteral("FileQuit")))
+        addAction(quit);
     show();
     opened_.start();
 }

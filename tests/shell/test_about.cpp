@@ -132,6 +132,22 @@ TEST_F(AboutTest, PointingFingerOnlyOverTheLink)
     EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(AboutTest, CtrlQQuitsWhileTheBoxIsInFront)
+{
+    int quits = 0;
+    App::setQuitHandler([&] { ++quits; });
+    box->activateWindow();
+    QApplication::setActiveWindow(box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+    QCoreApplication::processEvents();
+
+    QTest::keyClick(box, Qt::Key_Q, Qt::ControlModifier);
+    TestEnv::settle();
+    App::setQuitHandler({});
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(box.isNull()) << "quitting left the box open";
+}
+
 // Bounding box of the pixels close to a colour.
 QRect pixelsNear(const QImage &img, QColor colour, int tolerance)
 {

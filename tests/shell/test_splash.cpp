@@ -136,6 +136,22 @@ TEST_F(SplashTest, QuittingWhileItIsUpStillHandsOverOnce)
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(SplashTest, CtrlQQuitsWhileItIsInFront)
+{
+    int quits = 0;
+    App::setQuitHandler([&] { ++quits; });
+    splash->activateWindow();
+    QApplication::setActiveWindow(splash);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(splash));
+    QCoreApplication::processEvents();
+
+    QTest::keyClick(splash, Qt::Key_Q, Qt::ControlModifier);
+    TestEnv::settle();
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(splash.isNull()) << "quitting left the splash window open";
+    EXPECT_EQ(handovers, 1);
+}
+
 TEST(SplashHandOver, ShowsTheOneCasinoWindow)
 {
     TestEnv::freshHome();

@@ -1,5 +1,6 @@
 #include "shell/dialogs/AboutScrn.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include "cards/Globals.h"
 #include "cards/Pictures.h"
 #include "shell/App.h"
+#include "shell/MenuBar1.h"
 #include "shell/controls/newCnvBtn.h"
 
 namespace {
@@ -98,6 +100,10 @@ AboutScrn::AboutScrn() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     Layout();
     CreateControls();
     StaticText1_Open();
+    // The box has no menu bar of its own; with the shared Quit item on it,
+    // Ctrl+Q quits while the box is in front, as it does from any other window.
+    if (QAction *quit = MenuBar1::instance()->item(QStringLiteral("FileQuit")))
+        addAction(quit);
     show();
     raise();
     activateWindow();
