@@ -36,7 +36,8 @@ const Text kTexts[] = {
     // The hand's points were added and more hands remain.
     {"instr4.txt",
      "The points are on the score board. The lowest total wins: kings count 0, aces 1, "
-     "jacks and queens 10, the other cards their number.\n"
+     "jacks and queens 10, the other cards their number. Two face-up cards of the same "
+     "rank cancel each other and score nothing.\n"
      "Click \u201CDeal\u201D to play the next hand."},
 };
 

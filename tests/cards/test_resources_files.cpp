@@ -205,6 +205,8 @@ TEST(GeneratedTexts, FiveUtf8InstructionsSayingWhatToDoNext)
         {"instr1.txt", "draw pile"},     {"instr2.txt", "discard pile"},
         {"instr3.txt", "face up"},       {"instr3a.txt", "Update Scores"},
         {"instr4.txt", "Deal"},
+        // The pair rule of the golf score, beside the card values.
+        {"instr4.txt", "same rank cancel"},
     };
     for (const Case &c : cases) {
         QFile f(resourcesDir() + QLatin1Char('/') + QString::fromLatin1(c.file));
