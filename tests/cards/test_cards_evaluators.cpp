@@ -269,7 +269,12 @@ INSTANTIATE_TEST_SUITE_P(
         WinnerCase{"straight_flush_beats_flush", hand({"d02", "d05", "d09"}), hand({"c09", "c10", "c11"}), 2},
         WinnerCase{"higher_flush_wins", hand({"d02", "d05", "d09"}), hand({"s02", "s05", "s10"}), 2},
         WinnerCase{"equal_straights_push", hand({"c04", "s05", "h06"}), hand({"d04", "c05", "s06"}), 3},
-        WinnerCase{"suited_royal_ranks_beat_straight_flush", hand({"c09", "c10", "c11"}), hand({"h01", "h10", "h11"}), 2}),
+        WinnerCase{"suited_royal_ranks_beat_straight_flush", hand({"c09", "c10", "c11"}), hand({"h01", "h10", "h11"}), 2},
+        // Both straight flushes and the suited royal ranks pay 40 on the side bet,
+        // so only the main game tells them apart.
+        WinnerCase{"dealer_ten_jack_queen_suited_beats_ace_two_three_suited", hand({"s10", "s11", "s12"}), hand({"c01", "c02", "c03"}), 0},
+        WinnerCase{"dealer_ace_king_queen_suited_beats_nine_ten_jack_suited", hand({"d01", "d13", "d12"}), hand({"h09", "h10", "h11"}), 0},
+        WinnerCase{"dealer_ace_two_three_suited_beats_flush", hand({"c01", "c02", "c03"}), hand({"s02", "s05", "s09"}), 0}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST(PokerWinnerMessages, HandsOfUnequalSizeCannotBeComparedAndPush)
