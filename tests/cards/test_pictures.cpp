@@ -186,6 +186,32 @@ TEST_F(Pictures, TableHoldsAllFiftyTwoCodesEvenWithAFaceMissing)
     }
 }
 
+TEST_F(Pictures, CardFacesAreReadOnceAndOutliveTheirFiles)
+{
+    QStringList files = Res::cardFaceNames();
+    for (QString &name : files)
+        name += QStringLiteral(".png");
+    const QString resources = useOwnAppDir(files);
+
+    cardPics::initCardPics();
+    const QHash<QString, QPixmap *> first = cardPics::d;
+    ASSERT_EQ(first.size(), 52);
+    for (QPixmap *pic : first)
+        ASSERT_NE(pic, nullptr);
+
+    for (const QString &file : files)
+        ASSERT_TRUE(QFile::remove(resources + QLatin1Char('/') + file)) << qPrintable(file);
+
+    // The table and the accessors keep answering with the very objects first
+    // read, and a second table is built from them, not from the folder.
+    EXPECT_EQ(cardPics::d, first);
+    EXPECT_EQ(cardPics::d.value(QStringLiteral("c01")), Res::cardFace(QStringLiteral("CA")));
+    EXPECT_EQ(cardPics::d.value(QStringLiteral("h12")), Res::cardFace(QStringLiteral("HQ")));
+    cardPics::initCardPics();
+    EXPECT_EQ(cardPics::d, first);
+    EXPECT_FALSE(cardPics::d.value(QStringLiteral("d13"))->isNull());
+}
+
 TEST_F(Pictures, NoResourcesFolderGivesFiftyTwoEmptyEntries)
 {
     useOwnAppDir({}, false);

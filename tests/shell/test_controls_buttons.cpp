@@ -3,6 +3,8 @@
 #include "shell/controls/newCnvBtn.h"
 #include "shell/controls/redCnvBtn.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
 
@@ -207,6 +209,64 @@ TEST_F(ButtonTest, CaptionColoursByClass)
         EXPECT_TRUE(anyPixel(image, image.rect(), row.colour)) << "red " << row.red;
         EXPECT_TRUE(anyPixel(image, image.rect(), 0x000000)) << "red " << row.red;
         EXPECT_FALSE(anyPixel(image, image.rect(), row.other)) << "red " << row.red;
+    }
+}
+
+// A caption of exactly the given width in the button's font for that button
+// width, made of one wide letter and one narrow one; empty when none is found.
+QString captionOfWidth(int buttonWidth, int captionWidth)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(newCnvBtn::getSize(buttonWidth));
+    font.setBold(false);
+    font.setItalic(false);
+    const QFontMetrics metrics(font);
+    for (QChar wide : QStringLiteral("HMWNOD"))
+        for (QChar narrow : QStringLiteral("il1.:|")) {
+            for (int wides = 1; wides < 40; ++wides) {
+                QString text(wides, wide);
+                while (metrics.horizontalAdvance(text) < captionWidth)
+                    text += narrow;
+                if (metrics.horizontalAdvance(text) == captionWidth)
+                    return text;
+            }
+        }
+    return QString();
+}
+
+// A caption wider than its button is centred all the same: 125 pixels on a
+// 120-pixel button start at -2 (half the excess, towards zero), the coloured
+// copy at -3. Seen against the same caption on a 160-pixel button (same font
+// size), where it starts at (160 - 125) / 2 = 17: every pixel 19 to the left.
+TEST_F(ButtonTest, CaptionWiderThanTheButtonStartsHalfTheExcessToTheLeft)
+{
+    ASSERT_EQ(newCnvBtn::getSize(120), newCnvBtn::getSize(160));
+    const QString caption = captionOfWidth(120, 125);
+    if (caption.isEmpty())
+        GTEST_SKIP() << "no 125-pixel caption in this font";
+
+    newCnvBtn *narrow = addButton<newCnvBtn>(caption, true);
+    newCnvBtn *wide = addButton<newCnvBtn>(caption, true);
+    wide->setGeometry(10, 100, 160, 29);
+    wide->show();  // made after its parent showed
+    const QImage inNarrow = narrow->grab().toImage();
+    const QImage inWide = wide->grab().toImage();
+    ASSERT_EQ(inNarrow.size(), QSize(120, 29));
+    ASSERT_EQ(inWide.size(), QSize(160, 29));
+
+    constexpr int kShift = 17 - (-2);
+    // Pixels fully covered by a copy have its exact colour whatever lies below.
+    for (const QRgb colour : {kCream, QRgb(0x000000)}) {
+        int seen = 0;
+        int wrong = 0;
+        for (int y = 0; y < 29; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const bool expected = rgbAt(inWide, x + kShift, y) == colour;
+                seen += expected;
+                wrong += (rgbAt(inNarrow, x, y) == colour) != expected;
+            }
+        EXPECT_GT(seen, 0) << std::hex << colour;
+        EXPECT_EQ(wrong, 0) << std::hex << colour;
     }
 }
 
