@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace {
 QString &appDirOverride()
 {
@@ -36,12 +38,28 @@ QString dataDir()
 bool ensureDataDir()
 {
     const QString dir = dataDir();
-    if (QDir(dir).exists())
+    if (QDir(dir).exists()) {
+        // A folder made earlier, by hand or by an older build, may be open to others.
+        restrictToOwner(dir);
         return true;
+    }
     if (!QDir().mkpath(dir))
         return false;
     return QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                           | QFileDevice::ExeOwner);
+}
+
+bool restrictToOwner(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0)
+        return false;
+    constexpr mode_t othersBits = S_IRWXG | S_IRWXO;
+    if ((info.st_mode & othersBits) == 0)
+        return true;
+    // Only bits are taken away: an owner who made the file read-only keeps it so.
+    return ::chmod(native.constData(), info.st_mode & 07777 & ~othersBits) == 0;
 }
 
 void setAppDirOverride(const QString &dir) { appDirOverride() = dir; }

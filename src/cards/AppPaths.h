@@ -10,8 +10,12 @@ QString resourcesDir();
 QString helpDir();
 // ~/.config/VLM: the preferences file and the player database live here.
 QString dataDir();
-// Creates dataDir() with mode 0700 when it is missing; false when it cannot be made.
+// Creates dataDir() with mode 0700 when it is missing, and takes group and other
+// access away from one that exists; false when it cannot be made.
 bool ensureDataDir();
+// Takes group and other access away from a file or folder, leaving the owner's
+// bits as they are; false when that cannot be done.
+bool restrictToOwner(const QString &path);
 
 // Tests point the application folder somewhere else; an empty text restores the default.
 void setAppDirOverride(const QString &appDir);

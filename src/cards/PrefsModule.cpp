@@ -88,8 +88,14 @@ std::optional<Record> parseRecord(const QByteArray &bytes)
     if (gameLen != 4 && gameLen != 9 && gameLen != 18)
         return std::nullopt;
     record.golfGameLen = gameLen;
-    if (record.playerNames.split(QLatin1Char('\t')).size() != 4)
+    // Golf reads each seat's kind and name around the entry's first "^".
+    const QStringList seats = record.playerNames.split(QLatin1Char('\t'));
+    if (seats.size() != 4)
         return std::nullopt;
+    for (const QString &seat : seats) {
+        if (!seat.contains(QLatin1Char('^')))
+            return std::nullopt;
+    }
     return record;
 }
 
@@ -109,6 +115,12 @@ void readPrefs()
 {
     QFile file(prefsPath());
     std::optional<Record> record;
+    if (file.exists()) {
+        // A folder or file from before may be open to others; a sound file is not
+        // rewritten, so its mode is corrected here.
+        AppPaths::ensureDataDir();
+        AppPaths::restrictToOwner(file.fileName());
+    }
     if (file.exists() && file.open(QIODevice::ReadOnly)) {
         record = parseRecord(file.readAll());
         file.close();

@@ -86,7 +86,6 @@ public:
         return check(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()),
                                        SQLITE_TRANSIENT));
     }
-    bool bindDouble(int index, double value) { return check(sqlite3_bind_double(m_stmt, index, value)); }
     bool bindInt64(int index, sqlite3_int64 value) { return check(sqlite3_bind_int64(m_stmt, index, value)); }
 
     // SQLITE_ROW or SQLITE_DONE; anything else is recorded as a failure.
@@ -135,9 +134,9 @@ QString columnText(sqlite3_stmt *stmt, int column)
     return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
 }
 
-// An inserted row holds the cash text as typed; an updated one the engine's text
-// of a number (the column has text affinity). Both are read with cashValue, the
-// same rule that gave the number at the insert.
+// An inserted row holds the cash text as typed, an updated one the number written
+// with 17 significant digits (the column has text affinity). Both are read with
+// cashValue, the same rule that gave the number at the insert.
 double readCash(sqlite3_stmt *stmt, int column)
 {
     switch (sqlite3_column_type(stmt, column)) {
@@ -273,6 +272,8 @@ bool check4Database()
     const bool isNew = !QFileInfo::exists(path);
     if (isNew)
         createEmptyFile(path);
+    else
+        AppPaths::restrictToOwner(path); // a file from before may be readable by others
 
     const bool connected = connect(path);
     if (!connected) {
@@ -361,7 +362,10 @@ void updatePlayerData(const QString &name, double cash, qint32 bet)
     bool ok = found == SQLITE_ROW;
     if (ok) {
         Statement update("UPDATE PlayerData SET PlCash = ?1, PlBet = ?2 WHERE dataID = ?3");
-        ok = update.prepared() && update.bindDouble(1, cash) && update.bindInt64(2, bet)
+        // As text with 17 significant digits: a number bound into this text column
+        // would be stored with only 15, and would not read back as the same cash.
+        ok = update.prepared() && update.bindText(1, QString::number(cash, 'g', 17))
+            && update.bindInt64(2, bet)
             && update.bindInt64(3, rowId) && update.step() == SQLITE_DONE;
     }
     ok = ok && exec("COMMIT");

@@ -171,6 +171,9 @@ TEST_F(Prefs, ADamagedFileGivesTheDefaultsWrittenBack)
         {"no scoring byte", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("0009")},
         {"three seats", head + QByteArray::fromHex("0022") + seats.left(34) + QByteArray::fromHex("000900")},
         {"five seats", head + QByteArray::fromHex("0034") + seats + "\t1^X" + QByteArray::fromHex("000900")},
+        {"four seats without kinds", head + QByteArray::fromHex("0007") + "A\tB\tC\tD" + QByteArray::fromHex("000900")},
+        {"last seat without a kind", head + QByteArray::fromHex("002d") + seats.left(36) + "Player #4"
+                                         + QByteArray::fromHex("000900")},
         {"game length 5", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("000500")},
         {"game length 0", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("000000")},
         {"game length -9", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("fff700")},
@@ -182,6 +185,32 @@ TEST_F(Prefs, ADamagedFileGivesTheDefaultsWrittenBack)
         PrefsModule::prPlayerNames = QStringLiteral("stale");
         PrefsModule::readPrefs();
         expectDefaults();
+        EXPECT_EQ(fileBytes(), goldenFile());
+    }
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+// A folder and file left open to others by an earlier run are closed again
+// whether the file is only read or written anew.
+TEST_F(Prefs, AFolderAndFileOpenToOthersAreClosedOnReadAndOnWrite)
+{
+    const struct {
+        const char *label;
+        void (*use)();
+    } cases[] = {
+        {"read", [] { PrefsModule::readPrefs(); }},
+        {"written", [] { ASSERT_TRUE(PrefsModule::writePrefs()); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        TestEnv::freshHome();
+        writeFile(goldenFile());
+        ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0644), 0);
+        PrefsModule::initPrefs();
+        c.use();
+        EXPECT_EQ(modeOf(folder()), 0700u);
+        EXPECT_EQ(modeOf(path()), 0600u);
         EXPECT_EQ(fileBytes(), goldenFile());
     }
     EXPECT_TRUE(recorder.messages.isEmpty());

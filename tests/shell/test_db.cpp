@@ -54,6 +54,31 @@ TEST_F(DbCreate, FirstRunCreatesFolderFileAndTableWithoutAMessage)
     EXPECT_EQ(raw.value(QStringLiteral("SELECT count(*) FROM sqlite_master")), QStringLiteral("1"));
 }
 
+// A folder and database from an earlier run that are open to others are closed
+// at the next start; the owner's own bits stay as they were.
+TEST_F(DbCreate, FolderAndFileOpenToOthersAreClosedOnConnect)
+{
+    const struct {
+        mode_t folder, file;
+    } cases[] = {{0755, 0644}, {0777, 0666}, {0711, 0640}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.folder << " " << c.file);
+        DBManager::resetForTest();
+        TestEnv::freshHome();
+        ASSERT_TRUE(DBManager::check4Database());
+        ASSERT_TRUE(DBManager::insertName(QStringLiteral("Ann"), QStringLiteral("1000")));
+        DBManager::resetForTest();
+        ASSERT_EQ(::chmod(QFile::encodeName(AppPaths::dataDir()).constData(), c.folder), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dbPath()).constData(), c.file), 0);
+
+        EXPECT_TRUE(DBManager::check4Database());
+        EXPECT_EQ(modeOf(AppPaths::dataDir()), 0700u);
+        EXPECT_EQ(modeOf(dbPath()), 0600u);
+        EXPECT_EQ(playerNames, QStringList{QStringLiteral("Ann")});
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST_F(DbCreate, FileIsEncryptedAndHoldsExactlyTheTableStatement)
 {
     ASSERT_TRUE(DBManager::check4Database());
@@ -190,6 +215,31 @@ TEST_F(DbPlayers, UpdateIsStoredAndSurvivesANewStart)
     EXPECT_EQ(playerCash, (QVector<double>{1e12 + 0.5, -12.25}));
     EXPECT_EQ(playerLastBet,
               (QVector<qint32>{std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::min()}));
+}
+
+// An updated cash comes back as exactly the same number at the next start, even
+// one that needs all seventeen significant digits to be told from its neighbours.
+TEST_F(DbPlayers, UpdatedCashIsTheSameNumberAtTheNextStart)
+{
+    const double cases[] = {
+        0.1 + 0.2,
+        123456789012345678.0,
+        -1.0 / 3.0,
+        std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::denorm_min(),
+    };
+    ASSERT_TRUE(DBManager::check4Database());
+    QVector<double> expected;
+    for (const double cash : cases) {
+        const QString name = QStringLiteral("P%1").arg(expected.size());
+        ASSERT_TRUE(DBManager::insertName(name, QStringLiteral("0")));
+        DBManager::updatePlayerData(name, cash, 5);
+        expected << cash;
+    }
+    EXPECT_EQ(playerCash, expected);
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(playerCash, expected);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
 }
 
 // Names that would break a statement built by pasting, and names that differ
