@@ -255,6 +255,9 @@ void JacksScrn::_CreateControls0()
     // The keyboard belongs to the table (Return deals, 1 to 5 hold); the menu is worked
     // with the mouse, so typed digits never pick a player.
     PlayerMenu->setFocusPolicy(Qt::NoFocus);
+    // A wheel tick over a closed combo box steps its row and reports it as a choice, which
+    // would switch players or open the add-player sheet unasked: eventFilter drops it.
+    PlayerMenu->installEventFilter(this);
     connect(PlayerMenu, &QComboBox::activated, this, [this](int row) { PlayerMenu_Change(row); });
 
     StaticText9 = makeLabel(s, QStringLiteral("StaticText9"), QStringLiteral("CURRENT PLAYER"),
@@ -657,6 +660,10 @@ void JacksScrn::JOB_Ctrn1_addWinnings(double amount)
 
 void JacksScrn::JOB_Ctrn1_setDealBtn(bool isDeal)
 {
+    // Like the other tables' button events: a hand finished on a hidden table must not
+    // caption the button of the game that is shown.
+    if (WhichGame != 0)
+        return;
     dealBtn->setCaption(isDeal ? QStringLiteral("Deal") : QStringLiteral("Draw"), true);
     dealBtn->update();
 }
@@ -891,6 +898,16 @@ bool JacksScrn::Event_KeyDown(int key, const QString &text)
         return false;
     }
     return false;
+}
+
+bool JacksScrn::eventFilter(QObject *watched, QEvent *event)
+{
+    // A player is chosen only by picking a row from the open list.
+    if (watched == PlayerMenu && event->type() == QEvent::Wheel) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void JacksScrn::keyPressEvent(QKeyEvent *event)

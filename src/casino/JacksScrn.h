@@ -102,6 +102,7 @@ public:
     static QAction *menuItem(const QString &name);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -31,8 +31,9 @@ newPlayerScrn::newPlayerScrn()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("newPlayerScrn"));
     setWindowTitle(QStringLiteral("Add Name"));
-    // No close box: the sheet ends through Add Name or Cancel only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // No close box: the sheet ends through Add Name or Cancel only. It can be minimised.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowMinimizeButtonHint);
     setModal(true);
     setFixedSize(400, 290);
     _CreateControls0();

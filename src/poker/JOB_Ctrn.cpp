@@ -56,7 +56,7 @@ public:
     numTxt(int index, QWidget *parent) : QLabel(parent), index(index)
     {
         QFont f = QApplication::font();
-        f.setPointSize(9);
+        f.setPixelSize(9);
         f.setBold(false);
         setFont(f);
     }

@@ -9,6 +9,10 @@
 #include "shell/controls/redCnvBtn.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+#include <functional>
 
 using casinotest::CasinoWindowTest;
 
@@ -18,6 +22,10 @@ namespace {
 // two more kings: four of a kind, 25 times the bet.
 const QStringList kKingsDeck = {"c13", "d13", "h02", "s05", "c09",
                                 "h13", "s13", "d03", "s07", "h08", "c04", "d06"};
+
+// Nothing dealt and, with no card held, nothing drawn: a losing hand.
+const QStringList kLosingDeck = {"c02", "d04", "h06", "s08", "c10",
+                                 "d03", "h05", "s07", "c09", "d12", "h11", "s04"};
 
 class CasinoJob : public CasinoWindowTest
 {
@@ -248,4 +256,65 @@ TEST_F(CasinoJob, ClosingMidHandStoresTheCashWithoutTheUnfinishedHand)
     ASSERT_TRUE(DBManager::check4Database());
     EXPECT_EQ(DBManager::playerCash.value(0), 95.0);
     EXPECT_EQ(DBManager::playerLastBet.value(0), 5);
+}
+
+TEST_F(CasinoJob, PromptRowHidesTheDealUntilTheGameIsStartedAgain)
+{
+    JacksScrn *w = table();
+    QAction *refinance = JacksScrn::menuItem(QStringLiteral("FileRefinance"));
+    ASSERT_NE(refinance, nullptr);
+
+    struct Step { const char *what; std::function<void()> act; bool dealShown; quint8 deals; double cash; };
+    const Step steps[] = {
+        {"the prompt row", [&] { chooseRow(w, 0); }, false, 0, 100.0},
+        {"Return", [&] { pressReturn(w); }, false, 0, 100.0},
+        {"Enter", [&] { key(w, Qt::Key_Enter, QStringLiteral("\x03")); }, false, 0, 100.0},
+        {"the same player again", [&] { choosePlayer(w, QStringLiteral("Ann")); }, false, 0, 100.0},
+        {"Return with the player chosen again", [&] { pressReturn(w); }, false, 0, 100.0},
+        {"the game started again", [&] { w->menuItemAction(QStringLiteral("GameJacksOrBetter")); },
+         true, 0, 100.0},
+        {"Return in the restarted game", [&] { stack(w); pressReturn(w); }, true, 1, 95.0},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Ann")) << "the player stays current";
+        w->enableMenuItems();
+        EXPECT_TRUE(refinance->isEnabled());
+        EXPECT_EQ(w->dealBtn->isVisible(), s.dealShown);
+        EXPECT_EQ(w->dealTxt->isVisible(), s.dealShown);
+        EXPECT_EQ(dealCount(w), s.deals);
+        EXPECT_EQ(cash(w), s.cash);
+        EXPECT_EQ(w->whichGame(), 0);
+    }
+}
+
+TEST_F(CasinoJob, RightArrowKeepsItsLookThroughAHandThenBringsTheBetDownToTheCash)
+{
+    JacksScrn *w = table(QStringLiteral("8.5"), 5);
+    w->JOB_Ctrn1->deckForTest()->myDeck = kLosingDeck;
+    ASSERT_TRUE(w->RArrowBtn->isVisible());
+
+    pressReturn(w);
+    ASSERT_EQ(cash(w), 3.5);
+    EXPECT_TRUE(w->RArrowBtn->isVisible()) << "shown although the cash is now below the bet";
+    pressReturn(w);
+    ASSERT_EQ(dealCount(w), 2);
+    ASSERT_EQ(w->JOB_Ctrn1->payLine(), QStringLiteral("No Score"));
+    EXPECT_EQ(cash(w), 3.5);
+    EXPECT_TRUE(w->RArrowBtn->isVisible());
+    EXPECT_TRUE(w->LArrowBtn->isVisible());
+    EXPECT_EQ(w->getCurBet(), 5);
+
+    // The table clears when its end-of-hand timer fires (here sooner than its 5 s).
+    QSignalSpy cleared(w->JOB_Ctrn1->refreshTimer(), &QTimer::timeout);
+    w->JOB_Ctrn1->refreshTimer()->setInterval(10);
+    ASSERT_TRUE(cleared.wait(2000));
+    ASSERT_TRUE(w->JOB_Ctrn1->allowBet());
+
+    click(w->RArrowBtn);
+    EXPECT_EQ(w->getCurBet(), 3) << "down to the whole-dollar cash";
+    EXPECT_EQ(w->betFld->text(), QStringLiteral("$3"));
+    EXPECT_TRUE(w->RArrowBtn->isVisible());
+    EXPECT_EQ(cash(w), 3.5);
 }

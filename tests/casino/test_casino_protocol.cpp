@@ -268,3 +268,30 @@ TEST_F(CasinoProtocol, AHiddenTableKeepsItsStakeButNotTheButtons)
     EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Bob"));
     EXPECT_EQ(bj->calls, QStringList{QStringLiteral("init")});
 }
+
+TEST_F(CasinoProtocol, AHiddenJacksTableLeavesTheShownGamesDealButton)
+{
+    JacksScrn *w = table(QStringLiteral("100"), 5);
+    w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
+    click(w->dealBtn);
+    ASSERT_EQ(w->JOB_Ctrn1->hand().dealCount(), 1);
+    ASSERT_EQ(w->dealBtn->myCaption(), QStringLiteral("Draw"));
+
+    // Three-card poker in front, its hand dealt: "Play".
+    w->menuItemAction(QStringLiteral("GameCardPoker"));
+    emit poker->setButtons(1);
+    emit poker->setButtons(2);
+    ASSERT_EQ(w->dealBtn->myCaption(), QStringLiteral("Play"));
+
+    // The Jacks or Better hand left behind ends and says "Deal": not to this game's button.
+    const double before = cash(w);
+    w->JOB_Ctrn1->doTheDeal();
+    ASSERT_EQ(w->JOB_Ctrn1->hand().dealCount(), 2);
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Play"));
+    EXPECT_TRUE(w->dealBtn->isVisible());
+    EXPECT_GE(cash(w), before) << "its result is still credited";
+
+    // Back at Jacks or Better the button reads "Deal" again.
+    w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+}

@@ -58,6 +58,8 @@ TEST_F(AddPlayerSheet, OpensEmptyWithTheProposedCash)
         EXPECT_EQ(s->addBtn->geometry(), QRect(260, 220, 120, 29));
         EXPECT_EQ(s->cancelBtn->geometry(), QRect(105, 220, 120, 29));
         EXPECT_FALSE(s->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(s->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(s->windowFlags() & Qt::WindowMaximizeButtonHint);
         // Escape does not close it.
         QTest::keyClick(s->cashFld, Qt::Key_Escape);
         EXPECT_TRUE(s->isVisible());

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <QWheelEvent>
 
 using casinotest::CasinoWindowTest;
 
@@ -76,6 +77,25 @@ TEST_F(CasinoWindow, NewWindowShowsTheChooserAndNoPlayer)
                           w->Pref_Ctrn1->StaticText3})
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
             << label->text().toStdString();
+    // So do the option boxes' labels, as drawn: their ink, right of the box picture, ends
+    // before the box does.
+    for (vlmCheckBox *box : {w->Pref_Ctrn1->soundChkBox, w->Pref_Ctrn1->BJInsurBox,
+                             w->Pref_Ctrn1->BJShowStatsBox}) {
+        SCOPED_TRACE(box->myText().toStdString());
+        ASSERT_TRUE(box->isVisible());
+        const QImage image = box->grab().toImage();
+        int left = -1;
+        int right = -1;
+        for (int x = 30; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 96) {
+                    if (left < 0)
+                        left = x;
+                    right = x;
+                }
+        EXPECT_GE(left, 42) << "no label drawn";
+        EXPECT_LT(right, image.width() - 2);
+    }
     EXPECT_TRUE(w->betFld->isReadOnly());
     EXPECT_TRUE(w->betFld->text().isEmpty());
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
@@ -437,4 +457,79 @@ TEST_F(CasinoWindow, ReturnWithoutAGameOrPlayerIsConsumedAndDoesNothing)
     // A digit on the chooser reaches no hand and changes nothing.
     key(w, Qt::Key_3, QStringLiteral("3"));
     EXPECT_EQ(w->JOB_Ctrn1->hand().dealCount(), 0);
+}
+
+TEST_F(CasinoWindow, WheelOverThePlayerMenuChoosesNobody)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"), 5);
+    addStoredPlayer(QStringLiteral("Bob"), QStringLiteral("40"), 2);
+    JacksScrn *w = open();
+    choosePlayer(w, QStringLiteral("Ann"));
+    click(w->RArrowBtn); // a bet that only a store of Ann would write
+    ASSERT_EQ(w->getCurBet(), 6);
+    const int annRow = w->PlayerMenu->currentIndex();
+
+    // Down far enough to pass Bob and reach "Add New Player...", then back up past the prompt.
+    const int ticks[] = {-120, -120, -120, -120, 120, 120, 120, 120, 120, 120};
+    for (int delta : ticks) {
+        SCOPED_TRACE(delta);
+        const QPointF at = QRectF(w->PlayerMenu->rect()).center();
+        QWheelEvent wheel(at, w->PlayerMenu->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->PlayerMenu, &wheel);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->PlayerMenu->currentIndex(), annRow);
+        EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Ann"));
+        EXPECT_EQ(w->getCurBet(), 6);
+        EXPECT_EQ(cash(w), 100.0);
+        EXPECT_EQ(newPlayerScrn::existing(), nullptr) << "the wheel opened the add-player sheet";
+    }
+    EXPECT_EQ(DBManager::playerLastBet, (QList<qint32>{5, 2})) << "a player was stored";
+    EXPECT_EQ(DBManager::playerCash, (QList<double>{100.0, 40.0}));
+    EXPECT_EQ(DBManager::playerNames, (QStringList{"Ann", "Bob"}));
+}
+
+TEST_F(CasinoWindow, ChooserPictureCountsAReleaseAnywhereAndWritesThePreferencesEveryTime)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"));
+    JacksScrn *w = open();
+    Pref_Ctrn *chooser = w->Pref_Ctrn1;
+    QWidget *picture = chooser->GameCnv(0);
+    const QPoint inside = picture->rect().center();
+    // Over the cash display, well away from every title picture.
+    const QPoint outside = picture->mapFromGlobal(w->cashCnv->mapToGlobal(w->cashCnv->rect().center()));
+    ASSERT_FALSE(picture->rect().contains(outside));
+
+    struct Click { const char *what; bool withPlayer; QPoint release; int game; };
+    const Click clicks[] = {
+        {"a click with no player", false, inside, -1},
+        {"the same click again", false, inside, -1},
+        {"released off the picture, with no player", false, outside, -1},
+        {"released off the picture, with a player", true, outside, 0},
+    };
+    QByteArray firstWrite;
+    for (const Click &c : clicks) {
+        SCOPED_TRACE(c.what);
+        if (c.withPlayer)
+            choosePlayer(w, QStringLiteral("Ann"));
+        ASSERT_TRUE(chooser->isVisible());
+        QFile::remove(prefsFile());
+        QString message;
+        if (!c.withPlayer)
+            acceptNextMessage(&message);
+        QTest::mousePress(picture, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, c.release);
+
+        QFile file(prefsFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the click did not write the preferences";
+        const QByteArray written = file.readAll();
+        if (firstWrite.isEmpty())
+            firstWrite = written;
+        EXPECT_EQ(written, firstWrite) << "no box changed in between";
+        EXPECT_EQ(message, c.withPlayer ? QString() : QStringLiteral("Please select or add a player."));
+        EXPECT_EQ(w->whichGame(), c.game);
+        EXPECT_EQ(chooser->isVisible(), c.game == -1);
+    }
+    EXPECT_TRUE(w->JOB_Ctrn1->isVisible());
+    EXPECT_TRUE(w->dealBtn->isVisible());
 }

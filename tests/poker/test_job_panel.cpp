@@ -178,7 +178,7 @@ TEST_F(JobPanel, ControlsSitWhereTheTableExpectsThem)
         EXPECT_EQ(panel->cardCnv(i)->geometry(), QRect(64 + 100 * i, 80, 72, 96));
         EXPECT_EQ(panel->numTxt(i)->geometry(), QRect(64 + 100 * i, 180, 72, 16));
         EXPECT_EQ(panel->numTxt(i)->text(), QStringLiteral("(%1)").arg(i + 1));
-        EXPECT_EQ(panel->numTxt(i)->font().pointSize(), 9);
+        EXPECT_EQ(panel->numTxt(i)->font().pixelSize(), 9);
         EXPECT_FALSE(panel->numTxt(i)->font().bold());
         EXPECT_TRUE(panel->numTxt(i)->alignment() & Qt::AlignHCenter);
         EXPECT_EQ(panel->holdCnv(i)->geometry(), QRect(68 + 100 * i, 208, 65, 29));
