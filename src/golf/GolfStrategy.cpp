@@ -4,24 +4,24 @@ namespace GolfStrategy {
 
 namespace {
 
-bool faceDown(const GolfSlots &hand, int slot)
+bool faceDown(const GolfHand &hand, int slot)
 {
-    return !hand[size_t(slot)].wasPlayed;
+    return hand.isFaceDown(slot);
 }
 
-int valueAt(const GolfSlots &hand, int slot)
+int valueAt(const GolfHand &hand, int slot)
 {
-    return getCardValue(hand[size_t(slot)].card);
+    return Golf::getCardValue(hand.slot(slot).card);
 }
 
 // A bottom card is unpaired when no other card the seat knows has its value.
-bool unpaired(const GolfSlots &hand, int slot)
+bool unpaired(const GolfHand &hand, int slot)
 {
-    return autoDoesItMatch(hand, hand[size_t(slot)].card) < 2;
+    return autoDoesItMatch(hand, hand.slot(slot).card) < 2;
 }
 
 // The offered card matches no known card, or more than one.
-int whereWithoutSingleMatch(const GolfSlots &hand, int v)
+int whereWithoutSingleMatch(const GolfHand &hand, int v)
 {
     if (v > 5)
         return -1;
@@ -45,7 +45,7 @@ int whereWithoutSingleMatch(const GolfSlots &hand, int v)
 }
 
 // The offered card pairs with the known card at m: put it beside that card.
-int whereWithSingleMatch(const GolfSlots &hand, int m)
+int whereWithSingleMatch(const GolfHand &hand, int m)
 {
     for (int s = 0; s < 4; ++s) {
         if (s == m || !faceDown(hand, s))
@@ -63,21 +63,9 @@ int whereWithSingleMatch(const GolfSlots &hand, int m)
 
 } // namespace
 
-int getCardValue(const QString &code)
+int autoDoesItMatch(const GolfHand &hand, const QString &card)
 {
-    // The number that starts the text after the suit letter; none reads as 0.
-    int value = 0;
-    for (qsizetype i = 1; i < code.size() && code.at(i).isDigit(); ++i) {
-        value = value * 10 + code.at(i).digitValue();
-        if (value > 1000) // no card has such a rank; keeps junk from overflowing
-            break;
-    }
-    return value == 13 ? 0 : value;
-}
-
-int autoDoesItMatch(const GolfSlots &hand, const QString &card)
-{
-    const int v = getCardValue(card);
+    const int v = Golf::getCardValue(card);
     if (v == 0)
         return -1;
     int count = 0;
@@ -96,7 +84,7 @@ int autoDoesItMatch(const GolfSlots &hand, const QString &card)
     return count == 1 ? where : 4;
 }
 
-int getHighestAvailable(const GolfSlots &hand)
+int getHighestAvailable(const GolfHand &hand)
 {
     const bool down0 = faceDown(hand, 0);
     const bool down1 = faceDown(hand, 1);
@@ -109,14 +97,14 @@ int getHighestAvailable(const GolfSlots &hand)
     return -1;
 }
 
-int autoWhereDoIPlay(const GolfSlots &hand, int match, const QString &card)
+int autoWhereDoIPlay(const GolfHand &hand, int match, const QString &card)
 {
     if (match >= 0 && match <= 3)
         return whereWithSingleMatch(hand, match);
-    return whereWithoutSingleMatch(hand, getCardValue(card));
+    return whereWithoutSingleMatch(hand, Golf::getCardValue(card));
 }
 
-int autoSelCardToPlay(const GolfSlots &hand)
+int autoSelCardToPlay(const GolfHand &hand)
 {
     for (int s = 0; s < 2; ++s) {
         if (faceDown(hand, s) && valueAt(hand, s) < 4)
@@ -129,7 +117,7 @@ int autoSelCardToPlay(const GolfSlots &hand)
     return getHighestAvailable(hand);
 }
 
-AutoStep hndlAutoPlay(const GolfSlots &hand, int step, const QString &discard,
+AutoStep hndlAutoPlay(const GolfHand &hand, int step, const QString &discard,
                       const QString &drawn)
 {
     switch (step) {
@@ -159,28 +147,6 @@ AutoStep hndlAutoPlay(const GolfSlots &hand, int step, const QString &discard,
         if (step < 0)
             return {};
         return {AutoAction::EndTurn, -1};
-    }
-}
-
-QString applyAutoStep(GolfSlots &hand, const AutoStep &step, const QString &discard,
-                      const QString &drawn)
-{
-    if (step.slot < 0 || step.slot > 3)
-        return QString();
-    GolfSlot &slot = hand[size_t(step.slot)];
-    switch (step.action) {
-    case AutoAction::TakeDiscard:
-    case AutoAction::PlaceDraw: {
-        const QString old = slot.card;
-        slot.card = step.action == AutoAction::TakeDiscard ? discard : drawn;
-        slot.wasPlayed = true;
-        return old;
-    }
-    case AutoAction::TurnUp:
-        slot.wasPlayed = true;
-        return QString();
-    default:
-        return QString();
     }
 }
 

@@ -1,14 +1,7 @@
 #pragma once
-#include <QString>
-#include <array>
+#include "golf/GolfRules.h"
 
-// One card place of a golf hand, as the computer player sees it.
-struct GolfSlot {
-    QString card;           // card code; "" for an empty place
-    bool wasPlayed = false; // face up for good
-};
-// Slots 0 and 1 are the bottom row (the owner may look at them), 2 and 3 the top row.
-using GolfSlots = std::array<GolfSlot, 4>;
+#include <QString>
 
 // The computer player of a golf seat. It keeps no memory: every decision is
 // made afresh from the four slots and the card offered. It reads the bottom
@@ -33,25 +26,17 @@ struct AutoStep {
 
 // One step of a turn. Steps run 0, 1, 2, 3, 4; after a card was taken the
 // window skips to 5, which ends the turn.
-AutoStep hndlAutoPlay(const GolfSlots &hand, int step, const QString &discard,
+AutoStep hndlAutoPlay(const GolfHand &hand, int step, const QString &discard,
                       const QString &drawn);
-
-// Applies a step's card move to the slots. Returns the card that leaves the
-// hand (TakeDiscard, PlaceDraw), else "".
-QString applyAutoStep(GolfSlots &hand, const AutoStep &step, const QString &discard,
-                      const QString &drawn);
-
-// Rank of a card code with the king as 0: ace 1 ... queen 12; "" and junk give 0.
-int getCardValue(const QString &code);
 
 // Where a card pairs with a card the seat knows (a bottom card, or a face-up top
 // card): -1 for none or a king, the slot for exactly one, 4 for two or more.
-int autoDoesItMatch(const GolfSlots &hand, const QString &card);
+int autoDoesItMatch(const GolfHand &hand, const QString &card);
 // The face-down slot to put an offered card in, or -1 to refuse it.
-int autoWhereDoIPlay(const GolfSlots &hand, int match, const QString &card);
+int autoWhereDoIPlay(const GolfHand &hand, int match, const QString &card);
 // The face-down card to turn up when the turn placed none; -1 when all are up.
-int autoSelCardToPlay(const GolfSlots &hand);
+int autoSelCardToPlay(const GolfHand &hand);
 // The face-down bottom card to give up first: the higher one (slot 1 on a tie).
-int getHighestAvailable(const GolfSlots &hand);
+int getHighestAvailable(const GolfHand &hand);
 
 } // namespace GolfStrategy

@@ -35,27 +35,23 @@ int valueOf(const QString &token)
 // "9d, 2d, ?, ?": a value then d (face down) or u (face up); "?" is a face-down
 // top card whose value must not matter. It is given the offered card's value,
 // so reading it would change the answer.
-GolfSlots hand(const QString &text, int offered = 7)
+GolfHand hand(const QString &text, int offered = 7)
 {
-    GolfSlots cards;
+    GolfHand cards;
     const QStringList parts = text.split(QLatin1Char(','));
     for (int i = 0; i < 4; ++i) {
         const QString p = parts.at(i).trimmed();
-        if (p == "?") {
-            cards[size_t(i)] = {code(offered, 'h'), false};
-            continue;
-        }
-        cards[size_t(i)] = {code(valueOf(p.chopped(1)), "csds"[i]), p.endsWith('u')};
+        if (p == "?")
+            cards.setSlot(i, code(offered, 'h'), false);
+        else
+            cards.setSlot(i, code(valueOf(p.chopped(1)), "csds"[i]), p.endsWith('u'));
     }
     return cards;
 }
 
-int faceUpCount(const GolfSlots &cards)
+int faceUpCount(const GolfHand &cards)
 {
-    int n = 0;
-    for (const GolfSlot &s : cards)
-        n += s.wasPlayed ? 1 : 0;
-    return n;
+    return 4 - cards.faceDownCount();
 }
 
 struct Placement {
@@ -80,12 +76,12 @@ TEST_P(PlacementRow, GivesTheMatchAndTheSlot)
 {
     const Placement &p = GetParam();
     const int v = valueOf(QString::fromLatin1(p.offered));
-    const GolfSlots cards = hand(QString::fromLatin1(p.hand), v);
+    const GolfHand cards = hand(QString::fromLatin1(p.hand), v);
     const QString card = code(v, 'd');
     EXPECT_EQ(GolfStrategy::autoDoesItMatch(cards, card), p.match);
     EXPECT_EQ(GolfStrategy::autoWhereDoIPlay(cards, p.match, card), p.slot);
     if (p.slot >= 0) {
-        EXPECT_FALSE(cards[size_t(p.slot)].wasPlayed) << "a face-up card is never replaced";
+        EXPECT_TRUE(cards.isFaceDown(p.slot)) << "a face-up card is never replaced";
     }
 
     // The same answer as the discard at step 0 and as the drawn card at step 2.
@@ -149,20 +145,12 @@ class TurnUpRow : public ::testing::TestWithParam<TurnUp>
 TEST_P(TurnUpRow, TurnsUpTheExpectedSlotAtStepThree)
 {
     const TurnUp &t = GetParam();
-    GolfSlots cards = hand(QString::fromLatin1(t.hand), 1);
+    const GolfHand cards = hand(QString::fromLatin1(t.hand), 1);
     EXPECT_EQ(GolfStrategy::autoSelCardToPlay(cards), t.slot);
     const AutoStep step = GolfStrategy::hndlAutoPlay(cards, 3, QStringLiteral("c05"),
                                                      QStringLiteral("d05"));
     EXPECT_EQ(step.action, AutoAction::TurnUp);
     EXPECT_EQ(step.slot, t.slot);
-    const GolfSlots before = cards;
-    EXPECT_EQ(GolfStrategy::applyAutoStep(cards, step, QStringLiteral("c05"),
-                                          QStringLiteral("d05")),
-              QString());
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(cards[size_t(i)].card, before[size_t(i)].card);
-        EXPECT_EQ(cards[size_t(i)].wasPlayed, before[size_t(i)].wasPlayed || i == t.slot);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(GolfStrategy, TurnUpRow,
@@ -187,19 +175,9 @@ TEST(GolfStrategy, HighestAvailableBottomCard)
     }
 }
 
-TEST(GolfStrategy, CardValuesCountTheKingAsZero)
-{
-    const struct {
-        const char *code;
-        int value;
-    } cases[] = {{"c01", 1}, {"s10", 10}, {"d12", 12}, {"h13", 0}, {"", 0}, {"x", 0}, {"c7z", 7}};
-    for (const auto &c : cases)
-        EXPECT_EQ(GolfStrategy::getCardValue(QString::fromLatin1(c.code)), c.value) << c.code;
-}
-
 TEST(GolfStrategy, StepTableOutsideTheCardChoices)
 {
-    const GolfSlots cards = hand("9d, 2d, ?, ?");
+    const GolfHand cards = hand("9d, 2d, ?, ?");
     for (int step : {-1, -2, -100, INT_MIN}) {
         SCOPED_TRACE(step);
         const AutoStep s = GolfStrategy::hndlAutoPlay(cards, step, "c02", "c03");
@@ -212,21 +190,14 @@ TEST(GolfStrategy, StepTableOutsideTheCardChoices)
         EXPECT_EQ(GolfStrategy::hndlAutoPlay(cards, step, "c02", "c03").action,
                   AutoAction::EndTurn);
     }
-    // Steps that move nothing leave the cards alone.
-    GolfSlots copy = cards;
-    EXPECT_EQ(GolfStrategy::applyAutoStep(copy, {AutoAction::DrawCard, -1}, "c02", "c03"), "");
-    EXPECT_EQ(GolfStrategy::applyAutoStep(copy, {AutoAction::EndTurn, -1}, "c02", "c03"), "");
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(copy[size_t(i)].wasPlayed, cards[size_t(i)].wasPlayed);
 }
 
 TEST(GolfStrategy, StepThreeWithEveryCardFaceUpDoesNothing)
 {
-    GolfSlots cards = hand("5u, 7u, 2u, 4u");
+    const GolfHand cards = hand("5u, 7u, 2u, 4u");
     const AutoStep s = GolfStrategy::hndlAutoPlay(cards, 3, "c02", "c03");
     EXPECT_EQ(s.action, AutoAction::Nothing);
-    EXPECT_EQ(GolfStrategy::applyAutoStep(cards, s, "c02", "c03"), "");
-    EXPECT_EQ(faceUpCount(cards), 4);
+    EXPECT_EQ(s.slot, -1);
     // The turn still ends at the next step.
     EXPECT_EQ(GolfStrategy::hndlAutoPlay(cards, 4, "c02", "c03").action, AutoAction::EndTurn);
 }
@@ -236,7 +207,7 @@ namespace {
 // Plays one computer turn the way the golf window drives it: steps from 0, a
 // taken card skips the counter to 4, a draw takes the next deck card, a refused
 // draw becomes the discard. Returns the steps that were asked.
-QList<int> playTurn(GolfSlots &cards, QString &discard, const QStringList &deck, int &deckPos,
+QList<int> playTurn(GolfHand &cards, QString &discard, const QStringList &deck, int &deckPos,
                     QList<AutoAction> *actions = nullptr)
 {
     QList<int> steps;
@@ -248,8 +219,11 @@ QList<int> playTurn(GolfSlots &cards, QString &discard, const QStringList &deck,
             *actions << s.action;
         switch (s.action) {
         case AutoAction::TakeDiscard:
+            discard = cards.place(s.slot, discard);
+            stage = 4;
+            break;
         case AutoAction::PlaceDraw:
-            discard = GolfStrategy::applyAutoStep(cards, s, discard, drawn);
+            discard = cards.place(s.slot, drawn);
             stage = 4;
             break;
         case AutoAction::DrawCard:
@@ -259,7 +233,7 @@ QList<int> playTurn(GolfSlots &cards, QString &discard, const QStringList &deck,
             discard = drawn;
             break;
         case AutoAction::TurnUp:
-            GolfStrategy::applyAutoStep(cards, s, discard, drawn);
+            cards.turnUp(s.slot);
             break;
         case AutoAction::EndTurn:
             return steps;
@@ -296,15 +270,15 @@ TEST(GolfStrategy, EachTurnPathTurnsExactlyOneCardUp)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        GolfSlots cards = hand(QString::fromLatin1(c.hand), 1);
-        const GolfSlots before = cards;
+        GolfHand cards = hand(QString::fromLatin1(c.hand), 1);
+        const GolfHand before = cards;
         QString discard = QString::fromLatin1(c.discard);
         int pos = 0;
         QList<AutoAction> actions;
         EXPECT_EQ(playTurn(cards, discard, {QString::fromLatin1(c.drawn)}, pos, &actions), c.steps);
         EXPECT_EQ(actions, c.actions);
         EXPECT_EQ(faceUpCount(cards), faceUpCount(before) + 1);
-        EXPECT_TRUE(cards[size_t(c.changedSlot)].wasPlayed);
+        EXPECT_FALSE(cards.isFaceDown(c.changedSlot));
         EXPECT_EQ(discard, QString::fromLatin1(c.leaves));
     }
 }
@@ -320,9 +294,10 @@ TEST(GolfStrategy, EveryTurnOfAHandTurnsUpOneCardWhateverTheCards)
                 deck << code(rank % 13, suit);
         for (qsizetype i = deck.size() - 1; i > 0; --i)
             deck.swapItemsAt(i, rng.bounded(int(i + 1)));
-        GolfSlots cards;
+        GolfHand cards;
+        cards.reinit(2, false);
         for (int i = 0; i < 4; ++i)
-            cards[size_t(i)] = {deck.at(i), false};
+            cards.acceptDeal(deck.at(i));
         QString discard = deck.at(4);
         int pos = 5;
         for (int turn = 1; turn <= 4; ++turn) {
