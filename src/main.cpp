@@ -1,6 +1,6 @@
-#include "shell/App.h"
+#include "app/AppRoot.h"
 
 int main(int argc, char *argv[])
 {
-    return App::run(argc, argv);
+    return AppRoot::run(argc, argv);
 }

@@ -1,6 +1,6 @@
 #include "casino/CasinoPanel.h"
 
-#include "casino/JacksScrn.h"
+#include <QtGlobal>
 
 CasinoPanel::CasinoPanel(QWidget *parent)
     : QWidget(parent)
@@ -16,7 +16,6 @@ void CasinoPanel::setHost(CasinoHost *host)
 
 CasinoHost *CasinoPanel::host() const
 {
-    if (host_)
-        return host_;
-    return JacksScrn::instance();
+    Q_ASSERT_X(host_, "CasinoPanel::host", "the panel was used before it was given a host");
+    return host_;
 }

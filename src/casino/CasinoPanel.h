@@ -6,9 +6,9 @@
 //
 // Panels never touch the cash. They read the bet and the player only through this
 // interface. The casino window implements it and injects itself into every panel it
-// builds (setHost); a panel test injects its own small fake, so a panel can be tested
-// without a window. A panel that was given no host falls back to
-// JacksScrn::instance().
+// is given (setHost); a panel test injects its own small fake, so a panel can be tested
+// without a window. A panel is always given its host before it is used: asking a panel
+// without one is a programming error.
 //
 // Requests that must answer their raiser (taking a stake) are plain calls here, never
 // signals: a signal cannot return a value reliably.
@@ -38,8 +38,8 @@ public:
 //   - addWinnings(double amount): the result of a finished hand as a multiple of the bet
 //     the hand was staked with, stake included (0 for a lost hand is allowed). The window
 //     credits amount x that stake to the player who staked it.
-//   - game-specific button events live on the concrete classes, for example
-//     JOB_Ctrn::setDealBtn(bool isDeal): the deal button shows "Deal" when isDeal is
+//   - game-specific button events live on the game's interface below, for example
+//     JacksPanel::setDealBtn(bool isDeal): the deal button shows "Deal" when isDeal is
 //     true, "Draw" when false.
 // The window connects them when it builds the panel; they are handled at once
 // (direct connections) and also while the panel is hidden.
@@ -68,7 +68,8 @@ public:
 
     // The window (or a test) that answers the panel's requests; not owned.
     void setHost(CasinoHost *host);
-    // The injected host, or the casino window when none was injected.
+    // The injected host. Never builds a window: a panel without a host is a programming
+    // error (asserted in debug builds, null otherwise).
     CasinoHost *host() const;
 
 signals:
@@ -76,6 +77,23 @@ signals:
 
 private:
     CasinoHost *host_ = nullptr;
+};
+
+// The Jacks or Better panel's side of the protocol: the hold keys and the event that sets
+// the deal button's caption.
+class JacksPanel : public CasinoPanel
+{
+    Q_OBJECT
+public:
+    using CasinoPanel::CasinoPanel;
+
+    // Turns over the hold of card 0 to 4 while a dealt hand waits for its draw; any other
+    // time, and any other position, it changes nothing.
+    virtual void holdACard(int position) = 0;
+
+signals:
+    // The window's deal button shows "Deal" when isDeal is true, "Draw" when false.
+    void setDealBtn(bool isDeal);
 };
 
 // The blackjack panel's side of the protocol: the operations behind the window's Stand,

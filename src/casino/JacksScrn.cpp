@@ -6,7 +6,6 @@
 #include "casino/CasinoWidgets.h"
 #include "casino/Pref_Ctrn.h"
 #include "casino/newPlayerScrn.h"
-#include "poker/JOB_Ctrn.h"
 #include "shell/DBManager.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/controls/redCnvBtn.h"
@@ -37,6 +36,26 @@ const QString kSelectRow = QStringLiteral("Select A Player");
 const QString kAddRow = QStringLiteral("Add New Player...");
 const QString kArrowTip = QStringLiteral("Hold 'option' key to increment by 10.");
 const QColor kTitleBlue(0x41, 0x75, 0xBD);
+
+// One row per game: the Game menu item that starts it. A game's panel, when the program
+// has one, sits in the window's panel table at the game's number.
+struct GameRow
+{
+    CasinoGame game;
+    const char *menuItem;
+};
+constexpr GameRow kGames[] = {
+    {CasinoGame::JacksOrBetter, "GameJacksOrBetter"},
+    {CasinoGame::ThreeCardPoker, "GameCardPoker"},
+    {CasinoGame::Blackjack, "GameBlackjack"},
+    {CasinoGame::Golf, "GameGolfCardGame"},
+};
+
+bool hasPanelSlot(CasinoGame game)
+{
+    return game == CasinoGame::JacksOrBetter || game == CasinoGame::ThreeCardPoker
+        || game == CasinoGame::Blackjack;
+}
 
 // A plain canvas: draws through its owner's paint handler and reports a completed
 // click (press accepted, release anywhere) with the modifiers held at the release.
@@ -142,18 +161,22 @@ QPointer<JacksScrn> JacksScrn::instance_;
 
 JacksScrn *JacksScrn::instance()
 {
-    if (!instance_) {
-        instance_ = new JacksScrn();
-        instance_->Layout();
-        instance_->CreateControls();
-        instance_->Open();
-    }
+    // A closed window waits for its deferred deletion; it is no longer the casino window.
+    if (instance_ && instance_->closed_)
+        return nullptr;
     return instance_;
 }
 
-JacksScrn *JacksScrn::existing()
+JacksScrn *JacksScrn::create()
 {
-    return instance_;
+    if (JacksScrn *open = instance())
+        return open;
+    auto *w = new JacksScrn();
+    instance_ = w;
+    w->Layout();
+    w->CreateControls();
+    w->Open();
+    return w;
 }
 
 JacksScrn::JacksScrn()
@@ -263,14 +286,6 @@ void JacksScrn::_CreateControls0()
     StaticText9 = makeLabel(s, QStringLiteral("StaticText9"), QStringLiteral("CURRENT PLAYER"),
                             QRect(300, 16, 200, 20), kTitleBlue);
 
-    JOB_Ctrn1 = new JOB_Ctrn(s);
-    JOB_Ctrn1->setObjectName(QStringLiteral("JOB_Ctrn1"));
-    JOB_Ctrn1->setGeometry(100, 92, 600, 294);
-    JOB_Ctrn1->setHost(this);
-    JOB_Ctrn1->hide();
-    connect(JOB_Ctrn1, &CasinoPanel::addWinnings, this, &JacksScrn::JOB_Ctrn1_addWinnings);
-    connect(JOB_Ctrn1, &JOB_Ctrn::setDealBtn, this, &JacksScrn::JOB_Ctrn1_setDealBtn);
-
     standBtn = placeButton(new newCnvBtn(s), QStringLiteral("standBtn"), QRect(580, 500, 120, 29),
                            &JacksScrn::standBtn_MouseUp);
     dblDownBtn = placeButton(new newCnvBtn(s), QStringLiteral("dblDownBtn"),
@@ -318,7 +333,7 @@ void JacksScrn::keyNoticeTxt_Open()
 
 void JacksScrn::Event_Open()
 {
-    WhichGame = -1;
+    WhichGame = CasinoGame::Chooser;
 }
 
 // ---------------------------------------------------------------------------
@@ -335,12 +350,24 @@ bool JacksScrn::decreCash()
 
 bool JacksScrn::allPanelsAllowBet() const
 {
-    return (!JOB_Ctrn1 || JOB_Ctrn1->allowBet()) && (!BJack_Ctrn1 || BJack_Ctrn1->allowBet())
-        && (!Poker_Ctrn1 || Poker_Ctrn1->allowBet());
+    for (CasinoPanel *p : panels_)
+        if (p && !p->allowBet())
+            return false;
+    return true;
 }
 
-void JacksScrn::placePanel(CasinoPanel *panel, const QString &name)
+CasinoPanel *JacksScrn::panel(CasinoGame game) const
 {
+    if (!hasPanelSlot(game))
+        return nullptr;
+    return panels_[size_t(static_cast<int>(game))];
+}
+
+bool JacksScrn::placePanel(CasinoPanel *panel, CasinoGame game, const QString &name)
+{
+    if (!panel || !hasPanelSlot(game) || this->panel(game))
+        return false;
+    panels_[size_t(static_cast<int>(game))] = panel;
     panel->setParent(surface_);
     panel->setObjectName(name);
     panel->setGeometry(100, 92, 600, 294);
@@ -348,26 +375,39 @@ void JacksScrn::placePanel(CasinoPanel *panel, const QString &name)
     panel->hide();
     // The panels lie below the action buttons and the chooser, as if built before them.
     panel->stackUnder(standBtn);
+    return true;
+}
+
+void JacksScrn::attachJacks(JacksPanel *panel)
+{
+    if (!placePanel(panel, CasinoGame::JacksOrBetter, QStringLiteral("JOB_Ctrn1")))
+        return;
+    JOB_Ctrn1 = panel;
+    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::JOB_Ctrn1_addWinnings);
+    connect(panel, &JacksPanel::setDealBtn, this, &JacksScrn::JOB_Ctrn1_setDealBtn);
 }
 
 void JacksScrn::attachBlackjack(BlackjackPanel *panel)
 {
-    if (!panel || BJack_Ctrn1)
+    if (!placePanel(panel, CasinoGame::Blackjack, QStringLiteral("BJack_Ctrn1")))
         return;
     BJack_Ctrn1 = panel;
-    placePanel(panel, QStringLiteral("BJack_Ctrn1"));
     connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::BJack_Ctrn1_addWinnings);
     connect(panel, &BlackjackPanel::setButtons, this, &JacksScrn::BJack_Ctrn1_setButtons);
 }
 
 void JacksScrn::attachPoker(PokerPanel *panel)
 {
-    if (!panel || Poker_Ctrn1)
+    if (!placePanel(panel, CasinoGame::ThreeCardPoker, QStringLiteral("Poker_Ctrn1")))
         return;
     Poker_Ctrn1 = panel;
-    placePanel(panel, QStringLiteral("Poker_Ctrn1"));
     connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::Poker_Ctrn1_addWinnings);
     connect(panel, &PokerPanel::setButtons, this, &JacksScrn::Poker_Ctrn1_setButtons);
+}
+
+void JacksScrn::setGolfOpener(std::function<void()> openGolf)
+{
+    openGolf_ = std::move(openGolf);
 }
 
 void JacksScrn::PlayerMenu_Open()
@@ -458,15 +498,9 @@ void JacksScrn::RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers)
 
 void JacksScrn::arrowClicked(bool up, Qt::KeyboardModifiers modifiers)
 {
-    bool allowed = false;
-    if (WhichGame == -1)
-        allowed = true;
-    else if (WhichGame == 0)
-        allowed = JOB_Ctrn1 && JOB_Ctrn1->allowBet();
-    else if (WhichGame == 1)
-        allowed = Poker_Ctrn1 && Poker_Ctrn1->allowBet();
-    else if (WhichGame == 2)
-        allowed = BJack_Ctrn1 && BJack_Ctrn1->allowBet();
+    bool allowed = WhichGame == CasinoGame::Chooser;
+    if (CasinoPanel *shown = panel(WhichGame))
+        allowed = shown->allowBet();
     // Hidden panels count too: a hand left on the table keeps its bet.
     if (!allowed || !allPanelsAllowBet()) {
         QApplication::beep();
@@ -554,43 +588,46 @@ void JacksScrn::showMessage(const QString &text)
 // ---------------------------------------------------------------------------
 // Games, the deal button and the panels' events
 
-bool JacksScrn::gameAvailable(int game) const
+bool JacksScrn::gameAvailable(CasinoGame game) const
 {
-    // Only the games whose panel this build has can be chosen; the others change nothing.
-    if (game == -1)
+    // Only the games this program has a panel (or the golf window) for can be chosen; the
+    // others change nothing.
+    if (game == CasinoGame::Chooser)
         return true;
-    if (game == 0)
-        return JOB_Ctrn1 != nullptr;
-    if (game == 1)
-        return Poker_Ctrn1 != nullptr;
-    if (game == 2)
-        return BJack_Ctrn1 != nullptr;
-    return false;
+    if (game == CasinoGame::Golf)
+        return bool(openGolf_);
+    return panel(game) != nullptr;
 }
 
-void JacksScrn::initGameVars(int game)
+void JacksScrn::initGameVars(CasinoGame game)
 {
     if (!gameAvailable(game))
         return;
+    if (game == CasinoGame::Golf) {
+        // Closing stores the player; the window is gone by the time golf shows.
+        const std::function<void()> openGolf = openGolf_;
+        close();
+        openGolf();
+        return;
+    }
     WhichGame = game;
     // Buttons another game left showing must not act on this one.
     standBtn->hide();
     dblDownBtn->hide();
     SplitBtn->hide();
     surrenderBtn->hide();
-    CasinoPanel *const panels[] = {JOB_Ctrn1, Poker_Ctrn1, BJack_Ctrn1};
-    for (int i = 0; i < 3; ++i)
-        if (panels[i])
-            panels[i]->setVisible(i == game);
-    if (game == -1) {
+    for (const GameRow &row : kGames)
+        if (CasinoPanel *p = panel(row.game))
+            p->setVisible(row.game == game);
+    if (game == CasinoGame::Chooser) {
         Pref_Ctrn1->show();
         dealBtn->hide();
         dealBtn->update();
         dealTxt->hide();
         return;
     }
-    panels[game]->init();
-    if (game == 1)
+    panel(game)->init();
+    if (game == CasinoGame::ThreeCardPoker)
         return; // the poker panel's setButtons(0), raised by init, sets the deal button
     dealBtn->setCaption(QStringLiteral("Deal"), true);
     dealBtn->show();
@@ -598,11 +635,11 @@ void JacksScrn::initGameVars(int game)
     dealTxt->show();
 }
 
-void JacksScrn::startGame(int game)
+void JacksScrn::startGame(CasinoGame game)
 {
     if (!gameAvailable(game))
         return;
-    if (game < 3 && curPlayer.isEmpty()) {
+    if (game != CasinoGame::Golf && curPlayer.isEmpty()) {
         showMessage(QStringLiteral("Please select or add a player."));
         return;
     }
@@ -612,25 +649,25 @@ void JacksScrn::startGame(int game)
 
 void JacksScrn::Pref_Ctrn1_gameBtnClicked(int game)
 {
-    startGame(game);
+    startGame(static_cast<CasinoGame>(game));
 }
 
 void JacksScrn::hndlDealBtn()
 {
     const QString caption = dealBtn->myCaption();
-    if (WhichGame == 0 && JOB_Ctrn1) {
+    if (WhichGame == CasinoGame::JacksOrBetter && JOB_Ctrn1) {
         if (caption == QLatin1String("Deal")) {
             JOB_Ctrn1->checkReinit();
             if (JOB_Ctrn1->allowBet() && !setTheBet())
                 return;
         }
         JOB_Ctrn1->doTheDeal();
-    } else if (WhichGame == 1 && Poker_Ctrn1) {
+    } else if (WhichGame == CasinoGame::ThreeCardPoker && Poker_Ctrn1) {
         if (caption == QLatin1String("Reset"))
             Poker_Ctrn1->checkReinit();
         else
             Poker_Ctrn1->doTheDeal();
-    } else if (WhichGame == 2 && BJack_Ctrn1) {
+    } else if (WhichGame == CasinoGame::Blackjack && BJack_Ctrn1) {
         if (caption == QLatin1String("Deal")) {
             BJack_Ctrn1->checkReinit();
             if (BJack_Ctrn1->allowBet() && !setTheBet())
@@ -662,7 +699,7 @@ void JacksScrn::JOB_Ctrn1_setDealBtn(bool isDeal)
 {
     // Like the other tables' button events: a hand finished on a hidden table must not
     // caption the button of the game that is shown.
-    if (WhichGame != 0)
+    if (WhichGame != CasinoGame::JacksOrBetter)
         return;
     dealBtn->setCaption(isDeal ? QStringLiteral("Deal") : QStringLiteral("Draw"), true);
     dealBtn->update();
@@ -671,9 +708,9 @@ void JacksScrn::JOB_Ctrn1_setDealBtn(bool isDeal)
 void JacksScrn::standBtn_MouseUp()
 {
     standBtn->hndlMouseUp();
-    if (WhichGame == 2 && BJack_Ctrn1)
+    if (WhichGame == CasinoGame::Blackjack && BJack_Ctrn1)
         BJack_Ctrn1->playerStands();
-    else if (WhichGame == 1 && Poker_Ctrn1)
+    else if (WhichGame == CasinoGame::ThreeCardPoker && Poker_Ctrn1)
         Poker_Ctrn1->playerFolds();
 }
 
@@ -694,7 +731,7 @@ bool JacksScrn::takeSecondStake()
 void JacksScrn::dblDownBtn_MouseUp()
 {
     dblDownBtn->hndlMouseUp();
-    if (WhichGame != 2 || !BJack_Ctrn1 || !takeSecondStake())
+    if (WhichGame != CasinoGame::Blackjack || !BJack_Ctrn1 || !takeSecondStake())
         return;
     BJack_Ctrn1->hitThePlayer(true);
 }
@@ -703,7 +740,7 @@ void JacksScrn::SplitBtn_MouseUp()
 {
     SplitBtn->hndlMouseUp();
     // Refused: the hand goes on unsplit and the button stays.
-    if (WhichGame != 2 || !BJack_Ctrn1 || !takeSecondStake())
+    if (WhichGame != CasinoGame::Blackjack || !BJack_Ctrn1 || !takeSecondStake())
         return;
     BJack_Ctrn1->playerSplits();
     SplitBtn->hide();
@@ -712,7 +749,7 @@ void JacksScrn::SplitBtn_MouseUp()
 void JacksScrn::surrenderBtn_MouseUp()
 {
     surrenderBtn->hndlMouseUp();
-    if (WhichGame != 2 || !BJack_Ctrn1)
+    if (WhichGame != CasinoGame::Blackjack || !BJack_Ctrn1)
         return;
     curCash = CasinoMoney::credit(curCash, 0.5, theBet);
     setBetFlds();
@@ -729,7 +766,7 @@ void JacksScrn::BJack_Ctrn1_setButtons(bool canSplit, bool handOver)
 {
     // The shared buttons follow the shown game only; a hidden table's hand was ended
     // when its game was left or is ended when it is chosen again.
-    if (WhichGame != 2)
+    if (WhichGame != CasinoGame::Blackjack)
         return;
     dealBtn->setCaption(handOver ? QStringLiteral("Deal") : QStringLiteral("Hit"), true);
     dealBtn->update();
@@ -743,7 +780,7 @@ void JacksScrn::BJack_Ctrn1_setButtons(bool canSplit, bool handOver)
 
 void JacksScrn::Poker_Ctrn1_setButtons(int buttonState)
 {
-    if (WhichGame != 1)
+    if (WhichGame != CasinoGame::ThreeCardPoker)
         return;
     switch (buttonState) {
     case 0:
@@ -797,14 +834,13 @@ QAction *JacksScrn::menuItem(const QString &name)
 
 QStringList JacksScrn::menuItemNames() const
 {
-    QStringList names = {QStringLiteral("FileRefinance"), QStringLiteral("GameJacksOrBetter"),
-                         QStringLiteral("GameAbout"), QStringLiteral("InstructionViewInstructions"),
+    QStringList names = {QStringLiteral("FileRefinance"), QStringLiteral("GameAbout"),
+                         QStringLiteral("InstructionViewInstructions"),
                          QStringLiteral("InstructionPreferences")};
-    // A game this build has no table for stays disabled.
-    if (Poker_Ctrn1)
-        names << QStringLiteral("GameCardPoker");
-    if (BJack_Ctrn1)
-        names << QStringLiteral("GameBlackjack");
+    // A game this program has no table for stays disabled.
+    for (const GameRow &row : kGames)
+        if (gameAvailable(row.game))
+            names << QLatin1String(row.menuItem);
     return names;
 }
 
@@ -820,10 +856,12 @@ bool JacksScrn::menuItemAction(const QString &itemName)
         return _FileRefinance_Action();
     if (itemName == QLatin1String("GameJacksOrBetter"))
         return _GameJacksOrBetter_Action();
-    if (itemName == QLatin1String("GameCardPoker") && Poker_Ctrn1)
+    if (itemName == QLatin1String("GameCardPoker"))
         return _GameCardPoker_Action();
-    if (itemName == QLatin1String("GameBlackjack") && BJack_Ctrn1)
+    if (itemName == QLatin1String("GameBlackjack"))
         return _GameBlackjack_Action();
+    if (itemName == QLatin1String("GameGolfCardGame"))
+        return _GameGolfCardGame_Action();
     if (itemName == QLatin1String("GameAbout"))
         return _GameAbout_Action();
     if (itemName == QLatin1String("InstructionViewInstructions"))
@@ -835,35 +873,43 @@ bool JacksScrn::menuItemAction(const QString &itemName)
 
 void JacksScrn::setGameChecks(const QString &checked)
 {
-    for (const QString &name : {QStringLiteral("GameJacksOrBetter"), QStringLiteral("GameCardPoker"),
-                                QStringLiteral("GameBlackjack"), QStringLiteral("GameGolfCardGame")}) {
-        if (QAction *a = menuItem(name)) {
+    for (const GameRow &row : kGames) {
+        if (QAction *a = menuItem(QLatin1String(row.menuItem))) {
             a->setCheckable(true);
-            a->setChecked(name == checked);
+            a->setChecked(checked == QLatin1String(row.menuItem));
         }
     }
 }
 
-bool JacksScrn::chooseGameItem(const QString &itemName, int game)
+bool JacksScrn::chooseGameItem(CasinoGame game)
 {
-    setGameChecks(itemName);
+    if (!gameAvailable(game))
+        return false;
+    for (const GameRow &row : kGames)
+        if (row.game == game)
+            setGameChecks(QLatin1String(row.menuItem));
     startGame(game);
     return true;
 }
 
 bool JacksScrn::_GameJacksOrBetter_Action()
 {
-    return chooseGameItem(QStringLiteral("GameJacksOrBetter"), 0);
+    return chooseGameItem(CasinoGame::JacksOrBetter);
 }
 
 bool JacksScrn::_GameCardPoker_Action()
 {
-    return chooseGameItem(QStringLiteral("GameCardPoker"), 1);
+    return chooseGameItem(CasinoGame::ThreeCardPoker);
 }
 
 bool JacksScrn::_GameBlackjack_Action()
 {
-    return chooseGameItem(QStringLiteral("GameBlackjack"), 2);
+    return chooseGameItem(CasinoGame::Blackjack);
+}
+
+bool JacksScrn::_GameGolfCardGame_Action()
+{
+    return chooseGameItem(CasinoGame::Golf);
 }
 
 bool JacksScrn::_GameAbout_Action()
@@ -874,14 +920,14 @@ bool JacksScrn::_GameAbout_Action()
 
 bool JacksScrn::_InstructionViewInstructions_Action()
 {
-    auto *help = new helpScrn2(WhichGame + 1);
+    auto *help = new helpScrn2(helpTopic(WhichGame));
     help->show();
     return true;
 }
 
 bool JacksScrn::_InstructionPreferences_Action()
 {
-    initGameVars(-1);
+    initGameVars(CasinoGame::Chooser);
     return true;
 }
 

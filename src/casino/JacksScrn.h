@@ -1,34 +1,40 @@
 #pragma once
+#include "casino/CasinoGame.h"
 #include "casino/CasinoPanel.h"
 #include "shell/MenuBar1.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QAction;
-class JOB_Ctrn;
 class Pref_Ctrn;
 class newCnvBtn;
 class redCnvBtn;
 
 // The casino window: holds the chosen player's cash and bet, hosts the game panels and
 // the game chooser, and takes every stake. At most one exists; reach it through
-// instance(). The window owns every dollar: a panel only reports results as multiples
+// instance(). The window knows each game only through its interface in CasinoPanel.h:
+// the program's composition root builds the game panels and attaches them. The window
+// owns every dollar: a panel only reports results as multiples
 // of the bet its hand was staked with.
 class JacksScrn : public QMainWindow, public CasinoHost, public MenuClient
 {
     Q_OBJECT
 public:
-    // The open casino window; when none is open, builds one (settings, controls, Open)
-    // and returns it. The caller shows it.
+    // The open casino window, or null. Never builds one, and never returns a window that
+    // has been closed (even before its deferred deletion).
     static JacksScrn *instance();
-    // The open casino window, or null; never builds one.
-    static JacksScrn *existing();
+    // Builds a new casino window (settings, controls, Open) with no game panel attached
+    // and returns it unshown; while a casino window is open, returns that one instead.
+    // The composition root calls it and attaches the panels.
+    static JacksScrn *create();
 
     ~JacksScrn() override;
 
@@ -44,7 +50,7 @@ public:
     void hndlDealBtn();
 
     double getCurCash() const { return curCash; }
-    int whichGame() const { return WhichGame; }
+    int whichGame() const { return static_cast<int>(WhichGame); }
     // True while no casino panel has a hand on the table.
     bool allPanelsAllowBet() const;
 
@@ -53,11 +59,15 @@ public:
     bool menuItemAction(const QString &itemName) override;
     void enableMenuItems() override;
 
-    // Places the blackjack or three-card poker panel on the table (hidden, under the
-    // action buttons), makes the window its host and binds its events. Until a panel is
-    // placed, choosing its game changes nothing.
+    // Places a game's panel on the table (hidden, under the action buttons), makes the
+    // window its host and binds its events. Until a panel is placed, its game cannot be
+    // chosen. A second panel for the same game is refused.
+    void attachJacks(JacksPanel *panel);
     void attachBlackjack(BlackjackPanel *panel);
     void attachPoker(PokerPanel *panel);
+    // What choosing golf does once this window has closed (the root shows the golf
+    // window). Until it is set, golf cannot be chosen.
+    void setGolfOpener(std::function<void()> openGolf);
 
     // Panel events (public so that a panel's owner, or a test, can raise them).
     void JOB_Ctrn1_addWinnings(double amount);
@@ -84,7 +94,7 @@ public:
     QWidget *LBorder = nullptr;
     QComboBox *PlayerMenu = nullptr;
     QLabel *StaticText9 = nullptr;
-    JOB_Ctrn *JOB_Ctrn1 = nullptr;
+    JacksPanel *JOB_Ctrn1 = nullptr;
     BlackjackPanel *BJack_Ctrn1 = nullptr;
     PokerPanel *Poker_Ctrn1 = nullptr;
     newCnvBtn *standBtn = nullptr;
@@ -118,7 +128,9 @@ private:
     Button *placeButton(Button *button, const QString &name, const QRect &r,
                         void (JacksScrn::*onMouseUp)());
 
-    void initGameVars(int game);
+    // The game's panel, null for the chooser, golf, and a game without a panel.
+    CasinoPanel *panel(CasinoGame game) const;
+    void initGameVars(CasinoGame game);
     void setBetFlds();
     void getPlayerData(int index);
     bool askChange();
@@ -128,8 +140,8 @@ private:
     // shown is doubled.
     bool takeSecondStake();
     void showMessage(const QString &text);
-    bool gameAvailable(int game) const;
-    void startGame(int game);
+    bool gameAvailable(CasinoGame game) const;
+    void startGame(CasinoGame game);
 
     void dealBtn_Open();
     void dealBtn_MouseUp();
@@ -137,9 +149,10 @@ private:
     void dblDownBtn_MouseUp();
     void SplitBtn_MouseUp();
     void surrenderBtn_MouseUp();
-    void placePanel(CasinoPanel *panel, const QString &name);
+    bool placePanel(CasinoPanel *panel, CasinoGame game, const QString &name);
     bool _GameCardPoker_Action();
     bool _GameBlackjack_Action();
+    bool _GameGolfCardGame_Action();
     void LArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
     void RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
     void arrowClicked(bool up, Qt::KeyboardModifiers modifiers);
@@ -163,12 +176,16 @@ private:
     bool _InstructionPreferences_Action();
     void setGameChecks(const QString &checked);
     // A Game menu item: checks it alone and starts its game.
-    bool chooseGameItem(const QString &itemName, int game);
+    bool chooseGameItem(CasinoGame game);
 
     qint32 theBet = 0;
     double curCash = 0.0;
     QString curPlayer;
-    int WhichGame = 0;
+    CasinoGame WhichGame = CasinoGame::Chooser;
+
+    // The game panels by game number (JacksOrBetter, ThreeCardPoker, Blackjack).
+    std::array<CasinoPanel *, 3> panels_{};
+    std::function<void()> openGolf_;
 
     // The player menu row last shown by a choice the window accepted; a refused choice
     // goes back to it.

@@ -26,7 +26,7 @@ newPlayerScrn *newPlayerScrn::existing()
 }
 
 newPlayerScrn::newPlayerScrn()
-    : QDialog(JacksScrn::existing())
+    : QDialog(JacksScrn::instance())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("newPlayerScrn"));
@@ -151,6 +151,7 @@ void newPlayerScrn::hndlAddingName()
     // open, and the player menu gains no row without its player.
     if (!DBManager::insertName(name, cash.text))
         return;
-    JacksScrn::instance()->insertNewPlayer(name);
+    if (JacksScrn *casino = JacksScrn::instance())
+        casino->insertNewPlayer(name);
     accept();
 }

@@ -74,7 +74,7 @@ constexpr int kRefreshMs = 5000;
 } // namespace
 
 JOB_Ctrn::JOB_Ctrn(QWidget *parent)
-    : CasinoPanel(parent)
+    : JacksPanel(parent)
 {
     setObjectName(QStringLiteral("JOB_Ctrn"));
     setFixedSize(kPanelWidth, kPanelHeight);

@@ -19,7 +19,7 @@ class myBufferedCnv;
 //
 // The panel handles no money: the window takes the stake before the deal and
 // credits the multiple this panel reports through addWinnings.
-class JOB_Ctrn : public CasinoPanel
+class JOB_Ctrn : public JacksPanel
 {
     Q_OBJECT
 public:
@@ -32,9 +32,8 @@ public:
     bool allowBet() override;
     void doTheDeal() override;
 
-    // Turns over the hold of card 0 to 4 while a dealt hand waits for its draw;
-    // any other time, and any other position, it changes nothing.
-    void holdACard(int position);
+    // JacksPanel
+    void holdACard(int position) override;
 
     // False until the first init.
     bool hasBeenInited = false;
@@ -58,10 +57,6 @@ public:
     // myDeck with a known list (at least ten codes) deals that list in order;
     // the table's own reshuffle after a hand replaces the stacked order again.
     cards *deckForTest() const { return myCards.get(); }
-
-signals:
-    // The window's deal button shows "Deal" when isDeal is true, "Draw" when false.
-    void setDealBtn(bool isDeal);
 
 private:
     void greenSurf_Open();

@@ -7,16 +7,13 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "cards/FileTypes1.h"
 #include "cards/Globals.h"
 #include "cards/Notifier.h"
 #include "cards/Pictures.h"
 #include "cards/PrefsModule.h"
-#include "cards/QtSound.h"
 #include "shell/DBManager.h"
 #include "shell/MenuBar1.h"
 #include "shell/dialogs/vlmMsgBox.h"
-#include "shell/splashScrn.h"
 
 #include <QElapsedTimer>
 
@@ -161,6 +158,21 @@ void App::quitAll()
     quitting = false;
 }
 
+bool App::isQuitting()
+{
+    return quitting;
+}
+
+void App::installQuitItem()
+{
+    static QPointer<MenuBar1> wired;
+    MenuBar1 *bar = MenuBar1::instance();
+    if (wired == bar)
+        return;
+    wired = bar;
+    QObject::connect(bar, &MenuBar1::quitRequested, bar, [] { App::quitAll(); });
+}
+
 void App::setQuitHandler(std::function<void()> handler)
 {
     quitHandler = std::move(handler);
@@ -184,24 +196,3 @@ void App::keepStartupBoxAbove(QWidget *window)
     box->activateWindow();
 }
 
-int App::run(int argc, char *argv[])
-{
-    App app(argc, argv);
-    QtSound::install();
-    installMessageHandler();
-    installLastWindowQuit();
-    FileTypes1::initialize();
-    MenuBar1::instance();
-    QPointer<splashScrn> splash = splashScrn::instance();
-
-    // Everything is loaded before the splash window's time starts to run, so the
-    // casino window never opens on a half-loaded program (a message box during
-    // loading runs the event loop).
-    Event_Open();
-    if (splash)
-        splash->armCloseTimer();
-
-    const int status = app.exec();
-    MenuBar1::release();
-    return status;
-}

@@ -3,15 +3,14 @@
 #include <QStringList>
 #include <functional>
 
-// The application object: start-up, the Open steps and the event loop.
-// The application has no window of its own; the splash window opens first and
-// hands over to the casino window.
+// The application object: the Open steps, quitting and the start-up box. The program's
+// composition root (src/app) creates it, builds the windows and runs the event loop.
+// The application has no window of its own; the splash window opens first and hands
+// over to the casino window.
 class App : public QApplication
 {
     Q_OBJECT
 public:
-    static int run(int argc, char *argv[]);
-
     App(int &argc, char **argv);
     ~App() override;
 
@@ -39,6 +38,11 @@ public:
 
     // Closes every top-level window through its close handler, then ends the event loop.
     static void quitAll();
+    // True while quitAll is closing the windows: a window that would open another one on
+    // its close opens none then.
+    static bool isQuitting();
+    // Makes the menu bar's Quit item run quitAll.
+    static void installQuitItem();
     // Test hook: called instead of ending the event loop (an empty one restores it).
     static void setQuitHandler(std::function<void()> handler);
 

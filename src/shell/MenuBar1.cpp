@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "shell/App.h"
 
 namespace {
 MenuBar1 *theMenuBar = nullptr;
@@ -188,7 +187,7 @@ void MenuBar1::itemTriggered(QAction *action)
 {
     const QString name = action->objectName();
     if (name == kQuit) {
-        App::quitAll();
+        emit quitRequested();
         return;
     }
     if (MenuClient *client = frontClient())

@@ -51,6 +51,10 @@ public:
     // The window in front as a menu client (nullptr when it handles no items).
     static MenuClient *frontClient();
 
+signals:
+    // The Quit item was chosen (App::installQuitItem ends the program on it).
+    void quitRequested();
+
 private:
     MenuBar1();
     void Untitled0();

@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include "cards/Pictures.h"
-#include "casino/JacksScrn.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
 
@@ -194,13 +193,6 @@ void splashScrn::closeEvent(QCloseEvent *event)
 
 void splashScrn::Event_Close()
 {
-    if (handoverOverride) {
+    if (handoverOverride)
         handoverOverride();
-        return;
-    }
-    JacksScrn *casino = JacksScrn::instance();
-    casino->show();
-    casino->raise();
-    casino->activateWindow();
-    App::keepStartupBoxAbove(casino);
 }

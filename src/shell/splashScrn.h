@@ -9,7 +9,8 @@ class QTimer;
 
 // The first window of every run: the title picture, the maker's line and the
 // version on black. It closes 4 seconds after it opened, or on a click (press
-// and release), whichever comes first, and its closing shows the casino window.
+// and release), whichever comes first, and its closing hands over to the next window (the
+// composition root shows the casino window there).
 class splashScrn : public QWidget
 {
     Q_OBJECT
@@ -28,8 +29,8 @@ public:
     // The same, for loading that took loadingMs since the window opened.
     void armCloseTimer(qint64 loadingMs);
 
-    // Test hook: what the closing window does instead of showing the casino window
-    // (an empty one restores that).
+    // What the closing window does: the composition root shows the casino window. Runs
+    // once per splash window; without one, closing shows nothing.
     static void setHandover(std::function<void()> handover);
 
     QTimer *closeTimer() const { return closeTimer_; }

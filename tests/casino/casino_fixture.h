@@ -3,12 +3,14 @@
 // real window, and helpers that work it as a user does (menu rows, arrows, keys) and
 // answer its modal dialogs.
 
+#include "app/AppRoot.h"
 #include "cards/AppPaths.h"
 #include "cards/Notifier.h"
 #include "cards/Pictures.h"
 #include "cards/Resources.h"
 #include "cards/PrefsModule.h"
 #include "casino/JacksScrn.h"
+#include "poker/JOB_Ctrn.h"
 #include "shell/DBManager.h"
 #include "shell/controls/newCnvBtn.h"
 #include "support/TestEnv.h"
@@ -62,7 +64,7 @@ protected:
     void TearDown() override
     {
         safety.stop();
-        if (JacksScrn *w = JacksScrn::existing())
+        if (JacksScrn *w = JacksScrn::instance())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Notifier::setHandler({});
@@ -79,12 +81,24 @@ protected:
             DBManager::updatePlayerData(name, DBManager::cashValue(cash), lastBet);
     }
 
+    // The program's casino window, with every game panel the program has.
     JacksScrn *open()
     {
-        JacksScrn *w = JacksScrn::instance();
+        JacksScrn *w = AppRoot::casinoWindow();
         w->show();
         return w;
     }
+
+    // A casino window with no game panel; the test attaches its own.
+    JacksScrn *openBare()
+    {
+        JacksScrn *w = JacksScrn::create();
+        w->show();
+        return w;
+    }
+
+    // The window's Jacks or Better panel as the program builds it.
+    static JOB_Ctrn *job(JacksScrn *w) { return qobject_cast<JOB_Ctrn *>(w->JOB_Ctrn1); }
 
     QStringList menuRows(JacksScrn *w) const
     {

@@ -46,13 +46,13 @@ protected:
 
     void stack(JacksScrn *w)
     {
-        ASSERT_NE(w->JOB_Ctrn1->deckForTest(), nullptr);
-        w->JOB_Ctrn1->deckForTest()->myDeck = kKingsDeck;
+        ASSERT_NE(job(w)->deckForTest(), nullptr);
+        job(w)->deckForTest()->myDeck = kKingsDeck;
     }
 
     void pressReturn(JacksScrn *w) { key(w, Qt::Key_Return, QStringLiteral("\r")); }
 
-    quint8 dealCount(JacksScrn *w) const { return w->JOB_Ctrn1->hand().dealCount(); }
+    quint8 dealCount(JacksScrn *w) const { return job(w)->hand().dealCount(); }
 };
 
 } // namespace
@@ -65,29 +65,29 @@ TEST_F(CasinoJob, StakeAtTheDealHoldsByKeysDrawAndCredit)
     EXPECT_EQ(cash(w), 95.0) << "the stake is taken at the deal";
     EXPECT_EQ(dealCount(w), 1);
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Draw"));
-    EXPECT_EQ(w->JOB_Ctrn1->hand().theCards(), kKingsDeck.mid(0, 5));
+    EXPECT_EQ(job(w)->hand().theCards(), kKingsDeck.mid(0, 5));
 
     key(w, Qt::Key_1, QStringLiteral("1"));
     key(w, Qt::Key_2, QStringLiteral("2"));
     key(w, Qt::Key_0, QStringLiteral("0"));
     key(w, Qt::Key_6, QStringLiteral("6"));
-    EXPECT_TRUE(w->JOB_Ctrn1->hand().isHeld(0));
-    EXPECT_TRUE(w->JOB_Ctrn1->hand().isHeld(1));
+    EXPECT_TRUE(job(w)->hand().isHeld(0));
+    EXPECT_TRUE(job(w)->hand().isHeld(1));
     for (int i = 2; i < 5; ++i)
-        EXPECT_FALSE(w->JOB_Ctrn1->hand().isHeld(i)) << i;
+        EXPECT_FALSE(job(w)->hand().isHeld(i)) << i;
 
     click(w->dealBtn);
-    EXPECT_EQ(w->JOB_Ctrn1->payLine(), QStringLiteral("4 of a Kind - Pays: $125"));
+    EXPECT_EQ(job(w)->payLine(), QStringLiteral("4 of a Kind - Pays: $125"));
     EXPECT_EQ(cash(w), 95.0 + 125.0);
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
-    EXPECT_TRUE(w->JOB_Ctrn1->refreshTimer()->isActive());
-    EXPECT_EQ(w->JOB_Ctrn1->refreshTimer()->interval(), 5000);
+    EXPECT_TRUE(job(w)->refreshTimer()->isActive());
+    EXPECT_EQ(job(w)->refreshTimer()->interval(), 5000);
 
     // The next Deal clears the finished table first and takes a new stake.
     pressReturn(w);
     EXPECT_EQ(cash(w), 215.0);
     EXPECT_EQ(dealCount(w), 1);
-    EXPECT_FALSE(w->JOB_Ctrn1->refreshTimer()->isActive());
+    EXPECT_FALSE(job(w)->refreshTimer()->isActive());
 }
 
 TEST_F(CasinoJob, BetTooLargeForTheCashDealsNothing)
@@ -132,7 +132,7 @@ TEST_F(CasinoJob, BetStaysAtTheStakeUntilTheTableIsClear)
     // The keys still reach the hand left on the table.
     key(w, Qt::Key_1, QStringLiteral("1"));
     key(w, Qt::Key_2, QStringLiteral("2"));
-    EXPECT_TRUE(w->JOB_Ctrn1->hand().isHeld(1));
+    EXPECT_TRUE(job(w)->hand().isHeld(1));
     // Return does nothing on the chooser.
     pressReturn(w);
     EXPECT_EQ(dealCount(w), 1);
@@ -140,12 +140,12 @@ TEST_F(CasinoJob, BetStaysAtTheStakeUntilTheTableIsClear)
     // Finish the hand on its own table: Draw is the window's deal press.
     w->hndlDealBtn(); // the chooser shows no game: nothing
     EXPECT_EQ(dealCount(w), 1);
-    w->JOB_Ctrn1->doTheDeal();
+    job(w)->doTheDeal();
     ASSERT_EQ(dealCount(w), 2);
     EXPECT_EQ(cash(w), 95.0 + 125.0) << "paid at the bet it was staked with";
     tryArrows();
 
-    w->JOB_Ctrn1->checkReinit();
+    job(w)->checkReinit();
     click(w->RArrowBtn);
     EXPECT_EQ(w->getCurBet(), 6) << "a clear table takes bets again";
 }
@@ -179,7 +179,7 @@ TEST_F(CasinoJob, PlayerStaysUntilTheTableIsClear)
     chooseRow(w, w->PlayerMenu->findText(QStringLiteral("Bob")));
     EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Ann"));
 
-    w->JOB_Ctrn1->checkReinit();
+    job(w)->checkReinit();
     chooseRow(w, w->PlayerMenu->findText(QStringLiteral("Bob")));
     EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Bob"));
     EXPECT_EQ(cash(w), 40.0);
@@ -208,7 +208,7 @@ TEST_F(CasinoJob, ChoosingTheGameAgainMidHandNeverGivesAFreeHand)
             QTest::mouseClick(w->Pref_Ctrn1->GameCnv(0), Qt::LeftButton);
         }
         EXPECT_EQ(dealCount(w), 0) << "the hand on the table ended";
-        EXPECT_FALSE(w->JOB_Ctrn1->refreshTimer()->isActive());
+        EXPECT_FALSE(job(w)->refreshTimer()->isActive());
         EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
         EXPECT_EQ(cash(w), expected) << "the abandoned stake is not paid back";
 
@@ -216,7 +216,7 @@ TEST_F(CasinoJob, ChoosingTheGameAgainMidHandNeverGivesAFreeHand)
         pressReturn(w);
         EXPECT_EQ(cash(w), expected - 5.0) << "the next hand is staked";
         EXPECT_EQ(dealCount(w), 1);
-        EXPECT_EQ(w->JOB_Ctrn1->hand().theCards(), kKingsDeck.mid(0, 5)) << "dealt fresh";
+        EXPECT_EQ(job(w)->hand().theCards(), kKingsDeck.mid(0, 5)) << "dealt fresh";
 
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -292,7 +292,7 @@ TEST_F(CasinoJob, PromptRowHidesTheDealUntilTheGameIsStartedAgain)
 TEST_F(CasinoJob, RightArrowKeepsItsLookThroughAHandThenBringsTheBetDownToTheCash)
 {
     JacksScrn *w = table(QStringLiteral("8.5"), 5);
-    w->JOB_Ctrn1->deckForTest()->myDeck = kLosingDeck;
+    job(w)->deckForTest()->myDeck = kLosingDeck;
     ASSERT_TRUE(w->RArrowBtn->isVisible());
 
     pressReturn(w);
@@ -300,17 +300,17 @@ TEST_F(CasinoJob, RightArrowKeepsItsLookThroughAHandThenBringsTheBetDownToTheCas
     EXPECT_TRUE(w->RArrowBtn->isVisible()) << "shown although the cash is now below the bet";
     pressReturn(w);
     ASSERT_EQ(dealCount(w), 2);
-    ASSERT_EQ(w->JOB_Ctrn1->payLine(), QStringLiteral("No Score"));
+    ASSERT_EQ(job(w)->payLine(), QStringLiteral("No Score"));
     EXPECT_EQ(cash(w), 3.5);
     EXPECT_TRUE(w->RArrowBtn->isVisible());
     EXPECT_TRUE(w->LArrowBtn->isVisible());
     EXPECT_EQ(w->getCurBet(), 5);
 
     // The table clears when its end-of-hand timer fires (here sooner than its 5 s).
-    QSignalSpy cleared(w->JOB_Ctrn1->refreshTimer(), &QTimer::timeout);
-    w->JOB_Ctrn1->refreshTimer()->setInterval(10);
+    QSignalSpy cleared(job(w)->refreshTimer(), &QTimer::timeout);
+    job(w)->refreshTimer()->setInterval(10);
     ASSERT_TRUE(cleared.wait(2000));
-    ASSERT_TRUE(w->JOB_Ctrn1->allowBet());
+    ASSERT_TRUE(job(w)->allowBet());
 
     click(w->RArrowBtn);
     EXPECT_EQ(w->getCurBet(), 3) << "down to the whole-dollar cash";

@@ -52,7 +52,8 @@ protected:
     JacksScrn *table(const QString &cashText, qint32 bet)
     {
         addStoredPlayer(QStringLiteral("Ann"), cashText, bet);
-        JacksScrn *w = open();
+        JacksScrn *w = openBare();
+        w->attachJacks(new JOB_Ctrn);
         bj = new FakeBlackjack;
         poker = new FakePoker;
         w->attachBlackjack(bj);
@@ -76,7 +77,7 @@ TEST_F(CasinoProtocol, BlackjackDealDoubleAndWin)
     QTest::mouseClick(w->Pref_Ctrn1->GameCnv(2), Qt::LeftButton);
     ASSERT_EQ(w->whichGame(), 2);
     EXPECT_TRUE(bj->isVisible());
-    EXPECT_FALSE(w->JOB_Ctrn1->isVisible());
+    EXPECT_FALSE(job(w)->isVisible());
     EXPECT_EQ(bj->calls, QStringList{QStringLiteral("init")});
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
     EXPECT_TRUE(w->dealBtn->isVisible());
@@ -274,7 +275,7 @@ TEST_F(CasinoProtocol, AHiddenJacksTableLeavesTheShownGamesDealButton)
     JacksScrn *w = table(QStringLiteral("100"), 5);
     w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
     click(w->dealBtn);
-    ASSERT_EQ(w->JOB_Ctrn1->hand().dealCount(), 1);
+    ASSERT_EQ(job(w)->hand().dealCount(), 1);
     ASSERT_EQ(w->dealBtn->myCaption(), QStringLiteral("Draw"));
 
     // Three-card poker in front, its hand dealt: "Play".
@@ -285,8 +286,8 @@ TEST_F(CasinoProtocol, AHiddenJacksTableLeavesTheShownGamesDealButton)
 
     // The Jacks or Better hand left behind ends and says "Deal": not to this game's button.
     const double before = cash(w);
-    w->JOB_Ctrn1->doTheDeal();
-    ASSERT_EQ(w->JOB_Ctrn1->hand().dealCount(), 2);
+    job(w)->doTheDeal();
+    ASSERT_EQ(job(w)->hand().dealCount(), 2);
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Play"));
     EXPECT_TRUE(w->dealBtn->isVisible());
     EXPECT_GE(cash(w), before) << "its result is still credited";

@@ -350,7 +350,7 @@ TEST_F(CasinoWindow, ChooserStoresItsOptionsOnEveryPictureClick)
     QTest::mouseClick(chooser->GameCnv(3), Qt::LeftButton);
     EXPECT_FALSE(PrefsModule::prShowStats);
     EXPECT_TRUE(chooser->isVisible());
-    EXPECT_EQ(JacksScrn::existing(), w);
+    EXPECT_EQ(JacksScrn::instance(), w);
 
     // The stored file holds the new values at the next start.
     PrefsModule::prSoundOn = false;
@@ -365,12 +365,12 @@ TEST_F(CasinoWindow, GameStartsNeedAPlayerFromChooserAndMenuAlike)
 {
     addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"));
     JacksScrn *w = open();
-    QAction *job = JacksScrn::menuItem(QStringLiteral("GameJacksOrBetter"));
+    QAction *jobItem = JacksScrn::menuItem(QStringLiteral("GameJacksOrBetter"));
     QString message;
     acceptNextMessage(&message);
     w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
     EXPECT_EQ(message, QStringLiteral("Please select or add a player."));
-    EXPECT_TRUE(job->isChecked()) << "the check mark moves all the same";
+    EXPECT_TRUE(jobItem->isChecked()) << "the check mark moves all the same";
     EXPECT_TRUE(w->Pref_Ctrn1->isVisible());
 
     choosePlayer(w, QStringLiteral("Ann"));
@@ -378,17 +378,17 @@ TEST_F(CasinoWindow, GameStartsNeedAPlayerFromChooserAndMenuAlike)
     QTest::mouseClick(w->Pref_Ctrn1->GameCnv(0), Qt::LeftButton);
     EXPECT_EQ(w->whichGame(), 0);
     EXPECT_FALSE(w->Pref_Ctrn1->isVisible());
-    EXPECT_TRUE(w->JOB_Ctrn1->isVisible());
+    EXPECT_TRUE(job(w)->isVisible());
     EXPECT_TRUE(w->dealBtn->isVisible());
     EXPECT_TRUE(w->dealTxt->isVisible());
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
-    EXPECT_TRUE(w->JOB_Ctrn1->hasBeenInited);
+    EXPECT_TRUE(job(w)->hasBeenInited);
 
     // Preferences returns to the chooser and hides the deal button.
     w->menuItemAction(QStringLiteral("InstructionPreferences"));
     EXPECT_EQ(w->whichGame(), -1);
     EXPECT_TRUE(w->Pref_Ctrn1->isVisible());
-    EXPECT_FALSE(w->JOB_Ctrn1->isVisible());
+    EXPECT_FALSE(job(w)->isVisible());
     EXPECT_FALSE(w->dealBtn->isVisible());
     EXPECT_FALSE(w->dealTxt->isVisible());
 }
@@ -456,7 +456,7 @@ TEST_F(CasinoWindow, ReturnWithoutAGameOrPlayerIsConsumedAndDoesNothing)
     EXPECT_EQ(cash(w), 100.0);
     // A digit on the chooser reaches no hand and changes nothing.
     key(w, Qt::Key_3, QStringLiteral("3"));
-    EXPECT_EQ(w->JOB_Ctrn1->hand().dealCount(), 0);
+    EXPECT_EQ(job(w)->hand().dealCount(), 0);
 }
 
 TEST_F(CasinoWindow, WheelOverThePlayerMenuChoosesNobody)
@@ -530,6 +530,6 @@ TEST_F(CasinoWindow, ChooserPictureCountsAReleaseAnywhereAndWritesThePreferences
         EXPECT_EQ(w->whichGame(), c.game);
         EXPECT_EQ(chooser->isVisible(), c.game == -1);
     }
-    EXPECT_TRUE(w->JOB_Ctrn1->isVisible());
+    EXPECT_TRUE(job(w)->isVisible());
     EXPECT_TRUE(w->dealBtn->isVisible());
 }

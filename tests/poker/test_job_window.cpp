@@ -43,7 +43,7 @@ protected:
 
     static void stack(JacksScrn *w, const QStringList &deck)
     {
-        w->JOB_Ctrn1->deckForTest()->myDeck = deck;
+        job(w)->deckForTest()->myDeck = deck;
     }
 
     void pressDeal(JacksScrn *w) { click(w->dealBtn); }
@@ -62,7 +62,7 @@ protected:
 TEST_F(JobThroughWindow, StakeHoldsDrawPayAndClearing)
 {
     JacksScrn *w = openPlaying(QStringLiteral("100"), 5);
-    JOB_Ctrn *job = w->JOB_Ctrn1;
+    JOB_Ctrn *job = CasinoWindowTest::job(w);
     ASSERT_TRUE(job->isVisible());
     EXPECT_EQ(caption(w), QStringLiteral("Deal"));
     stack(w, kKingsDeck);
@@ -111,7 +111,7 @@ TEST_F(JobThroughWindow, StakeHoldsDrawPayAndClearing)
 TEST_F(JobThroughWindow, NextDealClearsTheFinishedHandAndTakesANewStake)
 {
     JacksScrn *w = openPlaying(QStringLiteral("50"), 10);
-    JOB_Ctrn *job = w->JOB_Ctrn1;
+    JOB_Ctrn *job = CasinoWindowTest::job(w);
     stack(w, kNothingDeck);
     pressDeal(w);
     pressDeal(w);
@@ -133,7 +133,7 @@ TEST_F(JobThroughWindow, NextDealClearsTheFinishedHandAndTakesANewStake)
 TEST_F(JobThroughWindow, ChoosingTheGameAgainMidHandGivesNoFreeHand)
 {
     JacksScrn *w = openPlaying(QStringLiteral("100"), 5);
-    JOB_Ctrn *job = w->JOB_Ctrn1;
+    JOB_Ctrn *job = CasinoWindowTest::job(w);
     stack(w, kKingsDeck);
     pressDeal(w);
     key(w, Qt::Key_1);
@@ -160,7 +160,7 @@ TEST_F(JobThroughWindow, ChoosingTheGameAgainMidHandGivesNoFreeHand)
 TEST_F(JobThroughWindow, KeysReachTheHandWhileTheChooserIsShown)
 {
     JacksScrn *w = openPlaying(QStringLiteral("100"), 2);
-    JOB_Ctrn *job = w->JOB_Ctrn1;
+    JOB_Ctrn *job = CasinoWindowTest::job(w);
     // No hand yet: the keys change nothing.
     key(w, Qt::Key_5);
     EXPECT_FALSE(job->hand().isHeld(4));

@@ -134,6 +134,7 @@ TEST_F(AboutTest, PointingFingerOnlyOverTheLink)
 
 TEST_F(AboutTest, CtrlQQuitsWhileTheBoxIsInFront)
 {
+    App::installQuitItem();
     int quits = 0;
     App::setQuitHandler([&] { ++quits; });
     box->activateWindow();

@@ -190,6 +190,7 @@ TEST(MenuBar, ItemsGoToTheFrontWindowByNameAndQuitQuits)
 {
     ClientWindow casino(kCasinoItems);
     ClientWindow golf(kGolfItems);
+    App::installQuitItem();
     int quits = 0;
     App::setQuitHandler([&] { ++quits; });
 

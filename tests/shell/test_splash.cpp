@@ -1,10 +1,9 @@
 // The splash window: what it shows, its close timer counted from its opening,
-// closing on a click, and handing over to the casino window exactly once.
+// closing on a click, and handing over to the next window exactly once.
 
 #include "cards/AppPaths.h"
 #include "cards/Notifier.h"
 #include "cards/PrefsModule.h"
-#include "casino/JacksScrn.h"
 #include "shell/App.h"
 #include "shell/DBManager.h"
 #include "shell/splashScrn.h"
@@ -138,6 +137,7 @@ TEST_F(SplashTest, QuittingWhileItIsUpStillHandsOverOnce)
 
 TEST_F(SplashTest, CtrlQQuitsWhileItIsInFront)
 {
+    App::installQuitItem();
     int quits = 0;
     App::setQuitHandler([&] { ++quits; });
     splash->activateWindow();
@@ -150,71 +150,6 @@ TEST_F(SplashTest, CtrlQQuitsWhileItIsInFront)
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(splash.isNull()) << "quitting left the splash window open";
     EXPECT_EQ(handovers, 1);
-}
-
-TEST(SplashHandOver, ShowsTheOneCasinoWindow)
-{
-    TestEnv::freshHome();
-    AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-    Notifier::setHandler([](const QString &text) { ADD_FAILURE() << text.toStdString(); });
-    DBManager::resetForTest();
-    ASSERT_TRUE(App::Event_Open());
-    PrefsModule::prSoundOn = false;
-    ASSERT_EQ(JacksScrn::existing(), nullptr);
-
-    QPointer<splashScrn> splash = splashScrn::instance();
-    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(200, 200));
-    QCoreApplication::processEvents();
-
-    QPointer<JacksScrn> casino = JacksScrn::existing();
-    ASSERT_FALSE(casino.isNull());
-    EXPECT_TRUE(casino->isVisible());
-    int casinoWindows = 0;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<JacksScrn *>(w))
-            ++casinoWindows;
-    EXPECT_EQ(casinoWindows, 1);
-
-    casino->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Notifier::setHandler({});
-    DBManager::resetForTest();
-}
-
-TEST(SplashHandOver, StartupWarningStaysAboveTheCasinoWindow)
-{
-    TestEnv::freshHome();
-    AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-    QStringList messages;
-    Notifier::setHandler([&](const QString &text) { messages << text; });
-    DBManager::resetForTest();
-    // The data folder is a file: the database cannot be made.
-    QFile blocker(AppPaths::dataDir());
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QPointer<splashScrn> splash = splashScrn::instance();
-    ASSERT_FALSE(App::Event_Open());
-    QPointer<QWidget> box = App::startupBox();
-    ASSERT_FALSE(box.isNull());
-    PrefsModule::prSoundOn = false;
-
-    splash->close();
-    QCoreApplication::processEvents();
-
-    QPointer<JacksScrn> casino = JacksScrn::existing();
-    ASSERT_FALSE(casino.isNull());
-    EXPECT_TRUE(casino->isVisible());
-    ASSERT_FALSE(box.isNull());
-    EXPECT_TRUE(box->isVisible());
-    ASSERT_NE(box->windowHandle(), nullptr);
-    EXPECT_EQ(box->windowHandle()->transientParent(), casino->windowHandle());
-    EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
-
-    box->close();
-    casino->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Notifier::setHandler({});
-    DBManager::resetForTest();
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#include "app/AppRoot.h"
+
+#include "app/QuitSignals.h"
+#include "cards/FileTypes1.h"
+#include "cards/QtSound.h"
+#include "casino/JacksScrn.h"
+#include "poker/JOB_Ctrn.h"
+#include "shell/App.h"
+#include "shell/MenuBar1.h"
+#include "shell/splashScrn.h"
+
+#include <QPointer>
+
+namespace AppRoot {
+
+namespace {
+
+// The games of the casino window: one line per game builds its panel and attaches it
+// (the window takes ownership). A game without a line here cannot be chosen. Golf has no
+// panel: its line gives the window what choosing golf does once the window has closed.
+void attachGames(JacksScrn *casino)
+{
+    casino->attachJacks(new JOB_Ctrn);
+}
+
+} // namespace
+
+JacksScrn *casinoWindow()
+{
+    if (JacksScrn *open = JacksScrn::instance())
+        return open;
+    JacksScrn *casino = JacksScrn::create();
+    attachGames(casino);
+    return casino;
+}
+
+JacksScrn *showCasino()
+{
+    // A window closed by Quit must not open the casino window on its way out.
+    if (App::isQuitting())
+        return nullptr;
+    JacksScrn *casino = casinoWindow();
+    casino->show();
+    casino->raise();
+    casino->activateWindow();
+    return casino;
+}
+
+void install()
+{
+    App::installQuitItem();
+    splashScrn::setHandover([] {
+        if (JacksScrn *casino = showCasino())
+            App::keepStartupBoxAbove(casino);
+    });
+}
+
+int run(int argc, char *argv[])
+{
+    App app(argc, argv);
+    QtSound::install();
+    App::installMessageHandler();
+    App::installLastWindowQuit();
+    FileTypes1::initialize();
+    install();
+    // A logout, Ctrl+C or a closed terminal ends the program as Quit does.
+    QuitSignals quitSignals;
+    QPointer<splashScrn> splash = splashScrn::instance();
+
+    // Everything is loaded before the splash window's time starts to run, so the
+    // casino window never opens on a half-loaded program (a message box during
+    // loading runs the event loop).
+    App::Event_Open();
+    if (splash)
+        splash->armCloseTimer();
+
+    const int status = app.exec();
+    MenuBar1::release();
+    return status;
+}
+
+} // namespace AppRoot

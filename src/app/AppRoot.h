@@ -1,0 +1,27 @@
+#pragma once
+
+class JacksScrn;
+
+// The composition root: the one place that knows every window and game panel. It creates
+// the application object, builds the casino window with its game panels, connects the
+// shell's hooks (the splash window's hand-over, the Quit item, the quitting signals) and
+// switches between the casino window and the golf window. Nothing includes it but main().
+namespace AppRoot {
+
+// The whole program: start-up, the event loop, shut-down. Returns the exit status.
+int run(int argc, char *argv[]);
+
+// Connects the shell's hooks to the windows this root builds: the Quit item ends the
+// program, the splash window's closing shows the casino window. The application object
+// must exist. run() calls it; so may a program that drives the real windows.
+void install();
+
+// The open casino window, or a new one with every game's panel attached and the switch
+// to golf set; not shown.
+JacksScrn *casinoWindow();
+
+// Shows the casino window in front: the open one, or a new one on its chooser with no
+// player chosen. While the program is quitting it builds nothing and returns null.
+JacksScrn *showCasino();
+
+} // namespace AppRoot
