@@ -109,6 +109,8 @@ QString cards::getCardSuit(const QString &code)
 
 qint32 cards::getCardVal(const QString &code, qint32 maxVal) { return rankOf(code, maxVal); }
 
+qint32 cards::cardValue(const QString &code, qint32 maxVal) { return rankOf(code, maxVal); }
+
 inline void cards::buildLists(const QStringList &hand, SuitList *suits, ValueList &values)
 {
     // A plain deck reads suit and rank straight from the code, without the

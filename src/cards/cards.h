@@ -44,6 +44,8 @@ public:
     // The rank that the code's text from its second character begins with,
     // clamped to 1..maxVal (the ace is 1).
     virtual qint32 getCardVal(const QString &code, qint32 maxVal);
+    // What getCardVal answers for a plain deck, without a deck.
+    static qint32 cardValue(const QString &code, qint32 maxVal);
     // Three-card poker: 0 player loses, 1 dealer does not qualify and player is
     // better, 2 player wins, 3 push.
     virtual qint32 determinePokerWinner(const QStringList &dealerHand, const QStringList &playerHand);

@@ -1,0 +1,609 @@
+#include "blackjack/BJackRules.h"
+
+#include "cards/cards.h"
+
+#include <cmath>
+
+int bjCardRankSlow(const QString &code)
+{
+    return cards::cardValue(code, 13);
+}
+
+int bjCountValue(int cardValue)
+{
+    if (cardValue >= 2 && cardValue <= 6)
+        return 1;
+    if (cardValue == 1 || (cardValue >= 10 && cardValue <= 13))
+        return -1;
+    return 0;
+}
+
+BJTotals bjPlayerTotals(const QStringList &hand)
+{
+    BJTotals t;
+    for (const QString &code : hand) {
+        const int v = bjCardValue(code);
+        if (v == 1) {
+            // Each ace sets the soft total afresh: everything before it plus 11.
+            t.soft = t.hard + 11 < 22 ? t.hard + 11 : 0;
+            t.hard += 1;
+        } else {
+            t.hard += v;
+            if (t.soft > 0)
+                t.soft += v;
+        }
+    }
+    // A soft total past 21 is no total at all.
+    if (t.soft > 21)
+        t.soft = 0;
+    return t;
+}
+
+int bjDealerTotal(const QStringList &hand, bool *soft)
+{
+    int total = 0;
+    bool softAce = false;
+    for (const QString &code : hand) {
+        const int v = bjCardValue(code);
+        if (v == 1 && total + 11 <= 21) {
+            total += 11;
+            softAce = true;
+        } else {
+            total += v;
+        }
+    }
+    if (total > 21 && softAce) {
+        total -= 10;
+        softAce = false;
+    }
+    if (soft)
+        *soft = softAce;
+    return total;
+}
+
+double bjMultiple(BJResult code)
+{
+    switch (code) {
+    case BJResult::Lose: return 0.0;
+    case BJResult::Push: return 1.0;
+    case BJResult::Win: return 2.0;
+    case BJResult::Blackjack: return 2.5;
+    case BJResult::LoseWithIns: return 1.0;
+    }
+    return 0.0;
+}
+
+QString bjResultText(BJResult code)
+{
+    switch (code) {
+    case BJResult::Lose: return QStringLiteral("You Lose");
+    case BJResult::Push: return QStringLiteral("Push");
+    case BJResult::Win:
+    case BJResult::Blackjack: return QStringLiteral("You Win!");
+    case BJResult::LoseWithIns: return QStringLiteral("Lose with Ins.");
+    }
+    return QString();
+}
+
+BJSound bjResultSound(BJResult code)
+{
+    switch (code) {
+    case BJResult::Lose: return BJSound::Lose;
+    case BJResult::Push:
+    case BJResult::LoseWithIns: return BJSound::Push;
+    case BJResult::Win:
+    case BJResult::Blackjack: return BJSound::Win;
+    }
+    return BJSound::Lose;
+}
+
+namespace {
+
+bool isBlackjack(const QString &first, const QString &second)
+{
+    const auto value = [](const QString &code) {
+        const int v = bjCardValue(code);
+        return v == 1 ? 11 : v;
+    };
+    return value(first) + value(second) == 21;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The shoe and the count
+
+void BJackHand::newShoe(int lastIndex)
+{
+    lastIndex_ = lastIndex > 0 ? lastIndex : 1;
+    needsReshuffle_ = int(std::lround(lastIndex_ * 0.7));
+    restartShoe();
+}
+
+void BJackHand::restartShoe()
+{
+    curCardPos_ = 0;
+    cardCount_ = 0;
+}
+
+int BJackHand::deckShare() const
+{
+    return int(std::lround(curCardPos_ * 100.0 / lastIndex_));
+}
+
+QString BJackHand::countText() const
+{
+    return QStringLiteral("Count: ") + QString::number(cardCount_);
+}
+
+QString BJackHand::deckText() const
+{
+    return QStringLiteral("Deck: %1%").arg(deckShare(), 2, 10, QLatin1Char('0'));
+}
+
+QString BJackHand::takeCard()
+{
+    // A shoe shorter than the hand reads as empty codes, never past its end.
+    const QString code = shoe_.value(curCardPos_);
+    ++curCardPos_;
+    return code;
+}
+
+void BJackHand::count(const QString &code)
+{
+    cardCount_ += bjCountValue(bjCardValue(code));
+}
+
+void BJackHand::emitSound(BJSound s)
+{
+    BJEvent &e = emitEvent(BJEvent::Sound);
+    e.sound = s;
+}
+
+std::vector<BJEvent> BJackHand::takeEvents()
+{
+    std::vector<BJEvent> taken;
+    taken.swap(events_);
+    return taken;
+}
+
+// ---------------------------------------------------------------------------
+// The deal and the first-deal check
+
+bool BJackHand::deal(const QStringList &shoe)
+{
+    if (dealCount_ != 0)
+        return false;
+    ++serial_;
+    shoe_ = shoe;
+    dealCount_ = 1;
+    phase_ = Phase::Reveal;
+    revealed_ = 0;
+    holeCounted_ = false;
+    plHand_.clear();
+    dlrHand_.clear();
+    plHand_.append(takeCard());
+    dlrHand_.append(takeCard());
+    plHand_.append(takeCard());
+    dlrHand_.append(takeCard());
+    return true;
+}
+
+int BJackHand::revealNext()
+{
+    if (phase_ != Phase::Reveal || revealed_ >= 4)
+        return revealed_;
+    ++revealed_;
+    emitSound(BJSound::CardDeal);
+    return revealed_;
+}
+
+BJackHand::Question BJackHand::question() const
+{
+    if (phase_ != Phase::Reveal || revealed_ < 4 || bjCardValue(dlrHand_.at(1)) != 1)
+        return Question::None;
+    return isBlackjack(plHand_.at(0), plHand_.at(1)) ? Question::EvenMoney : Question::Insurance;
+}
+
+void BJackHand::firstDealCheck(bool took)
+{
+    if (phase_ != Phase::Reveal || revealed_ < 4)
+        return;
+    const Question q = question();
+    const bool taken = took && q != Question::None;
+    // The cards the player can see; the hole card counts when it is turned.
+    count(plHand_.at(0));
+    count(plHand_.at(1));
+    count(dlrHand_.at(1));
+
+    const bool dealerBlackjack = isBlackjack(dlrHand_.at(0), dlrHand_.at(1));
+    if (isBlackjack(plHand_.at(0), plHand_.at(1))) {
+        if (taken) {
+            BJEvent &e = emitEvent(BJEvent::Winnings);
+            e.amount = -0.5;
+        }
+        if (dealerBlackjack) {
+            turnHole();
+            hndlHandDone(taken ? BJResult::Blackjack : BJResult::Push);
+        } else {
+            hndlHandDone(BJResult::Blackjack);
+        }
+        return;
+    }
+    if (dealerBlackjack) {
+        turnHole();
+        hndlHandDone(taken ? BJResult::LoseWithIns : BJResult::Lose);
+        return;
+    }
+    if (taken) {
+        resultLine_ = ResultLine::NoBlackjack;
+        emitEvent(BJEvent::ResultChanged);
+        BJEvent &e = emitEvent(BJEvent::Winnings);
+        e.amount = -0.5;
+    }
+    startPlayerTurn();
+}
+
+void BJackHand::startPlayerTurn()
+{
+    phase_ = Phase::PlayerTurn;
+    plLabel_[0].kind = PlayerLabel::Total;
+    plLabel_[0].totals = bjPlayerTotals(plHand_);
+    BJEvent &e = emitEvent(BJEvent::Buttons);
+    e.canSplit = bjCardRank(plHand_.at(0)) == bjCardRank(plHand_.at(1));
+    e.handOver = false;
+}
+
+void BJackHand::turnHole()
+{
+    ++dealCount_;
+    if (!holeCounted_ && !dlrHand_.isEmpty()) {
+        holeCounted_ = true;
+        count(dlrHand_.at(0));
+    }
+    emitEvent(BJEvent::HoleTurned);
+}
+
+// ---------------------------------------------------------------------------
+// The player's turn
+
+bool BJackHand::mayDouble() const
+{
+    return phase_ == Phase::PlayerTurn && splitState_ == 0 && plHand_.size() == 2;
+}
+
+bool BJackHand::maySplit() const
+{
+    return mayDouble() && bjCardRank(plHand_.at(0)) == bjCardRank(plHand_.at(1));
+}
+
+const QStringList &BJackHand::currentHand() const
+{
+    if (splitState_ == 1)
+        return splitHand1_;
+    if (splitState_ == 2)
+        return splitHand2_;
+    return plHand_;
+}
+
+void BJackHand::hit(bool doubleDown)
+{
+    if (phase_ != Phase::PlayerTurn || (doubleDown && !mayDouble()))
+        return;
+    if (splitState_ != 0) {
+        hitSplit(splitState_ - 1);
+        return;
+    }
+    const QString code = takeCard();
+    plHand_.append(code);
+    count(code);
+    BJEvent &e = emitEvent(BJEvent::PlayerCard);
+    e.index = 2 + extraPl_;
+    e.left = kSecondLeft + 36 * (int(plHand_.size()) - 2);
+    ++extraPl_;
+    emitSound(BJSound::CardDeal);
+    if (!calcPlTotal(0) && doubleDown)
+        standNow();
+}
+
+void BJackHand::stand()
+{
+    if (phase_ != Phase::PlayerTurn)
+        return;
+    standNow();
+}
+
+void BJackHand::standNow()
+{
+    if (splitState_ == 1)
+        moveToSecondHand();
+    else
+        dealerTurn();
+}
+
+bool BJackHand::calcPlTotal(int n)
+{
+    const QStringList &hand = n == 1 ? splitHand2_ : (splitState_ != 0 ? splitHand1_ : plHand_);
+    PlayerLabel &label = plLabel_[n];
+    label.totals = bjPlayerTotals(hand);
+    label.kind = PlayerLabel::Total;
+    if (label.totals.effective() == 21) {
+        standNow();
+        return true;
+    }
+    if (!label.totals.bust())
+        return false;
+    label.kind = PlayerLabel::Bust;
+    if (splitState_ == 0) {
+        hndlHandDone(BJResult::Lose);
+    } else if (splitState_ == 1) {
+        lost1_ = true;
+        moveToSecondHand();
+    } else {
+        lost2_ = true;
+        // With one hand still standing the dealer plays it out.
+        if (!lost1_)
+            dealerTurn();
+        else
+            calcSplitWinner();
+    }
+    return true;
+}
+
+void BJackHand::split()
+{
+    if (!maySplit())
+        return;
+    splitHand1_ = QStringList{plHand_.at(0)};
+    splitHand2_ = QStringList{plHand_.at(1)};
+    splitState_ = 1;
+    BJEvent &e = emitEvent(BJEvent::FirstCardMoved);
+    e.left = kSplitLeft;
+    hitSplit(0);
+}
+
+void BJackHand::hitSplit(int n)
+{
+    QStringList &hand = n == 0 ? splitHand1_ : splitHand2_;
+    const QString code = takeCard();
+    hand.append(code);
+    count(code);
+    const int u = int(hand.size()) - 1;
+    // From the fifth card on the step narrows, so long hands stay on the table.
+    const int step = u <= 3 ? 36 : 18;
+    BJEvent &e = emitEvent(BJEvent::PlayerCard);
+    e.index = 2 + extraPl_;
+    e.left = (n == 0 ? kSplitLeft : kSecondLeft) + step * u;
+    ++extraPl_;
+    emitSound(BJSound::CardDeal);
+    calcPlTotal(n);
+}
+
+void BJackHand::moveToSecondHand()
+{
+    splitState_ = 2;
+    firstHandTotal_ = int(splitHand1_.size()) - 1;
+    hitSplit(1);
+}
+
+// ---------------------------------------------------------------------------
+// The dealer's turn and the settlement
+
+void BJackHand::dealerTurn()
+{
+    turnHole();
+    if (!calcDlrTotal()) {
+        phase_ = Phase::DealerTurn;
+        emitEvent(BJEvent::DealerDraws);
+    }
+}
+
+void BJackHand::hitDealer()
+{
+    if (phase_ != Phase::DealerTurn)
+        return;
+    const QString code = takeCard();
+    dlrHand_.append(code);
+    count(code);
+    BJEvent &e = emitEvent(BJEvent::DealerCard);
+    e.index = 2 + extraDlr_;
+    e.left = kSecondLeft + 36 * (int(dlrHand_.size()) - 2);
+    ++extraDlr_;
+    emitSound(BJSound::CardDeal);
+    calcDlrTotal();
+}
+
+bool BJackHand::calcDlrTotal()
+{
+    dlrTotal_ = bjDealerTotal(dlrHand_);
+    if (dlrTotal_ > 21) {
+        dlrLabel_ = DealerLabel::Bust;
+        if (splitState_ != 0)
+            calcSplitWinner();
+        else
+            hndlHandDone(BJResult::Win);
+        return true;
+    }
+    dlrLabel_ = DealerLabel::Total;
+    if (dlrTotal_ < 17)
+        return false;
+    if (splitState_ != 0)
+        calcSplitWinner();
+    else
+        calcTheWinner();
+    return true;
+}
+
+void BJackHand::calcTheWinner()
+{
+    const int player = bjPlayerTotals(plHand_).effective();
+    if (player == dlrTotal_)
+        hndlHandDone(BJResult::Push);
+    else if (dlrTotal_ < player)
+        hndlHandDone(BJResult::Win);
+    else
+        hndlHandDone(BJResult::Lose);
+}
+
+void BJackHand::hndlHandDone(BJResult code)
+{
+    emitEvent(BJEvent::DealerStops);
+    turnHole();
+    result_ = code;
+    resultLine_ = ResultLine::Result;
+    emitEvent(BJEvent::ResultChanged);
+    emitSound(bjResultSound(code));
+    finishSettlement(bjMultiple(code));
+}
+
+void BJackHand::calcSplitWinner()
+{
+    // A dealer who busted, or never drew, stands on 0.
+    const int dealer = dlrLabel_ == DealerLabel::Total ? dlrTotal_ : 0;
+    emitEvent(BJEvent::DealerStops);
+    turnHole();
+    double multiple = 0.0;
+    BJSound sound = BJSound::Lose;
+    const auto settle = [&](int n) {
+        PlayerLabel &label = plLabel_[n];
+        const int player = label.totals.effective();
+        label.kind = PlayerLabel::Result;
+        if (dealer < player) {
+            label.result = BJResult::Win;
+            multiple += 1.0;
+        } else if (dealer == player) {
+            label.result = BJResult::Push;
+            multiple += 0.5;
+        } else {
+            label.result = BJResult::Lose;
+        }
+        sound = bjResultSound(label.result);
+    };
+    if (!lost1_)
+        settle(0);
+    if (!lost2_)
+        settle(1);
+    emitSound(sound);
+    finishSettlement(multiple);
+}
+
+void BJackHand::finishSettlement(double multiple)
+{
+    phase_ = Phase::Settled;
+    BJEvent &win = emitEvent(BJEvent::Winnings);
+    win.amount = multiple;
+    BJEvent &buttons = emitEvent(BJEvent::Buttons);
+    buttons.canSplit = false;
+    buttons.handOver = true;
+    emitEvent(BJEvent::Settled);
+}
+
+bool BJackHand::clearTable()
+{
+    // A hole card that was never turned is seen now, as the cards are gathered.
+    if (dealCount_ >= 1 && !holeCounted_ && !dlrHand_.isEmpty())
+        count(dlrHand_.at(0));
+    holeCounted_ = false;
+    emitEvent(BJEvent::DealerStops);
+    plLabel_[0] = PlayerLabel();
+    plLabel_[1] = PlayerLabel();
+    dlrLabel_ = DealerLabel::Empty;
+    dlrTotal_ = 0;
+    if (resultLine_ != ResultLine::Empty) {
+        resultLine_ = ResultLine::Empty;
+        emitEvent(BJEvent::ResultChanged);
+    }
+    revealed_ = 0;
+    dealCount_ = 0;
+    if (splitState_ != 0) {
+        BJEvent &moved = emitEvent(BJEvent::FirstCardMoved);
+        moved.left = kFirstLeft;
+        splitState_ = 0;
+        lost1_ = false;
+        lost2_ = false;
+        firstHandTotal_ = 0;
+    }
+    extraPl_ = 0;
+    extraDlr_ = 0;
+    plHand_.clear();
+    dlrHand_.clear();
+    // The shoe may be shuffled now; the hand no longer holds it.
+    shoe_ = QStringList();
+    phase_ = Phase::Clear;
+    ++serial_;
+    BJEvent &buttons = emitEvent(BJEvent::Buttons);
+    buttons.canSplit = false;
+    buttons.handOver = true;
+    return curCardPos_ > needsReshuffle_;
+}
+
+// ---------------------------------------------------------------------------
+// Texts and drawing
+
+QString BJackHand::PlayerLabel::text() const
+{
+    switch (kind) {
+    case Empty: return QString();
+    case Total:
+        if (totals.soft > 0)
+            return QString::number(totals.hard) + QStringLiteral(" OR ") + QString::number(totals.soft);
+        return QString::number(totals.hard);
+    case Bust: return QStringLiteral("BUST");
+    case Result: return bjResultText(result);
+    }
+    return QString();
+}
+
+QString BJackHand::dlrTotalText() const
+{
+    switch (dlrLabel_) {
+    case DealerLabel::Empty: return QString();
+    case DealerLabel::Total: return QString::number(dlrTotal_);
+    case DealerLabel::Bust: return QStringLiteral("BUST");
+    }
+    return QString();
+}
+
+QString BJackHand::resultText() const
+{
+    switch (resultLine_) {
+    case ResultLine::Empty: return QString();
+    case ResultLine::Result: return bjResultText(result_);
+    case ResultLine::NoBlackjack: return QStringLiteral("No Blackjack");
+    }
+    return QString();
+}
+
+BJackHand::CanvasCard BJackHand::playerCanvas(int i) const
+{
+    CanvasCard shown;
+    // Until the reveal reaches a dealt card its slot stays as the cleared table left it.
+    if (dealCount_ == 0 || i < 0 || (i == 0 && revealed_ < 1) || (i == 1 && revealed_ < 3))
+        return shown;
+    shown.kind = CanvasCard::Face;
+    if (splitState_ == 0)
+        shown.code = plHand_.value(i);
+    else if (i == 0)
+        shown.code = splitHand1_.value(0);
+    else if (i == 1)
+        shown.code = splitHand2_.value(0);
+    else if (splitState_ == 1 || i <= firstHandTotal_ + 1)
+        shown.code = splitHand1_.value(i - 1);
+    else
+        shown.code = splitHand2_.value(i - firstHandTotal_ - 1);
+    return shown;
+}
+
+BJackHand::CanvasCard BJackHand::dealerCanvas(int i) const
+{
+    CanvasCard shown;
+    if (dealCount_ == 0 || i < 0 || (i == 0 && revealed_ < 2) || (i == 1 && revealed_ < 4))
+        return shown;
+    if (i == 0 && dealCount_ == 1) {
+        shown.kind = CanvasCard::Back;
+        return shown;
+    }
+    shown.kind = CanvasCard::Face;
+    shown.code = dlrHand_.value(i);
+    return shown;
+}
