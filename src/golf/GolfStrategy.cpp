@@ -150,4 +150,51 @@ AutoStep hndlAutoPlay(const GolfHand &hand, int step, const QString &discard,
     }
 }
 
+AutoOutcome applyStep(GolfGame &game, const AutoStep &step)
+{
+    AutoOutcome out;
+    switch (step.action) {
+    case AutoAction::TakeDiscard:
+    case AutoAction::PlaceDraw:
+        out.givenUp = game.autoTakeCard(step.slot, step.action == AutoAction::TakeDiscard);
+        out.ok = !out.givenUp.isEmpty();
+        break;
+    case AutoAction::DrawCard:
+        out.ok = game.autoDrawCard();
+        break;
+    case AutoAction::DiscardDraw:
+        out.ok = game.autoDiscardTheDraw();
+        break;
+    case AutoAction::TurnUp:
+        out.ok = game.autoTurnUp(step.slot);
+        break;
+    case AutoAction::Nothing:
+    case AutoAction::EndTurn:
+        break;
+    }
+    return out;
+}
+
+QList<int> playComputerTurn(GolfGame &game)
+{
+    QList<int> steps;
+    if (!game.isLiveTurn())
+        return steps;
+    const int seat = game.curPlayer();
+    // Five steps at most; the bound only guards against a refused move.
+    for (int stage = 0; stage <= 5; ++stage) {
+        steps << stage;
+        const AutoStep step = hndlAutoPlay(game.hand(seat), stage, game.discardVal(),
+                                           game.drawVal());
+        if (step.action == AutoAction::EndTurn)
+            break;
+        const AutoOutcome out = applyStep(game, step);
+        if (out.ok && (step.action == AutoAction::TakeDiscard
+                       || step.action == AutoAction::PlaceDraw))
+            stage = 4;
+    }
+    game.nextPlayer();
+    return steps;
+}
+
 } // namespace GolfStrategy

@@ -29,6 +29,20 @@ struct AutoStep {
 AutoStep hndlAutoPlay(const GolfHand &hand, int step, const QString &discard,
                       const QString &drawn);
 
+// Carries out a step's move on the table for the seat on turn, as the golf
+// window does when the hand reports it. Returns the card given up for a take
+// or a placement, "" otherwise; ok is false when the table refused the move.
+struct AutoOutcome {
+    bool ok = true;
+    QString givenUp;
+};
+AutoOutcome applyStep(GolfGame &game, const AutoStep &step);
+
+// Plays the current seat's whole turn headless, step by step as the window's
+// timer does (after a take the counter jumps to 4), and ends it with
+// nextPlayer(). Returns the steps asked, in order; empty when no turn is live.
+QList<int> playComputerTurn(GolfGame &game);
+
 // Where a card pairs with a card the seat knows (a bottom card, or a face-up top
 // card): -1 for none or a king, the slot for exactly one, 4 for two or more.
 int autoDoesItMatch(const GolfHand &hand, const QString &card);
