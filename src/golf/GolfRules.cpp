@@ -188,7 +188,7 @@ void GolfGame::gameReinit(const QString &seatList, qint32 handsInGame, bool pair
 
 bool GolfGame::newGame()
 {
-    if (phase_ != Phase::GameOver)
+    if (phase_ != Phase::GameOver && phase_ != Phase::NoGame)
         return false;
     for (int s = 1; s <= Golf::kSeats; ++s)
         hands_.at(size_t(s - 1)).reinit(quint8(s), isSeatHuman(s));

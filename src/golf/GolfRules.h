@@ -196,7 +196,8 @@ public:
     // Starts a game: hands counted from 0, the seats and the scoring taken. Any hand
     // in progress is dropped.
     void gameReinit(const QString &seatList, qint32 handsInGame, bool pairs);
-    // "New Game": hands emptied, totals cleared (shown empty); waits for gameReinit.
+    // "New Game" after the last hand (or while no game is set up): hands emptied,
+    // totals cleared (shown empty); waits for gameReinit. False during a game.
     bool newGame();
 
     // A hand may be started (a game is on and the previous hand was scored).

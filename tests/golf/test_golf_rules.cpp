@@ -514,6 +514,7 @@ TEST(GolfTurns, InputOutsideALiveTurnChangesNothing)
     EXPECT_EQ(g.curCardPos(), 16) << "the deal was not disturbed";
     g.dealTick();
     ASSERT_TRUE(g.acceptsInput());
+    EXPECT_FALSE(g.newGame()) << "no new game in the middle of one";
     Table run(1);
     run.playHand();
     ASSERT_TRUE(run.game.hndlHandEnd().gameOver);

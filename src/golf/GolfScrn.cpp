@@ -1,0 +1,873 @@
+#include "golf/GolfScrn.h"
+
+#include "golf/golfPrefsScrn.h"
+
+#include "cards/Globals.h"
+#include "cards/Notifier.h"
+#include "cards/Pictures.h"
+#include "cards/PrefsModule.h"
+#include "cards/Resources.h"
+#include "cards/Sound.h"
+#include "cards/cards.h"
+#include "shell/controls/myBufferedCnv.h"
+#include "shell/controls/newCnvBtn.h"
+#include "shell/dialogs/helpScrn2.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace {
+
+const QString kCardMime = QStringLiteral("application/x-quorvel-golf-card");
+const QColor kTitleBlue(0x41, 0x75, 0xBD);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kBlack(0x00, 0x00, 0x00);
+constexpr int kContentWidth = 840;
+constexpr int kContentHeight = 708;
+constexpr int kRibbonLeft = 804;
+constexpr int kRibbonTop = 262;
+constexpr int kRibbonStep = 76;
+
+std::function<void()> closeHandover;
+
+void play(Sound *sound)
+{
+    // Golf sounds play whatever the sound preference says; a missing one is skipped.
+    if (sound)
+        sound->play();
+}
+
+QString instruction(int index)
+{
+    return Globals::myTxts.value(index);
+}
+
+// The table: the background picture stretched over the whole area.
+class Surface : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        if (const QPixmap *bkg = Res::CustomBlueBkg(); bkg && !bkg->isNull())
+            g.drawPixmap(rect(), *bkg);
+        else
+            g.fillRect(rect(), QColor(0x1F, 0x3A, 0x6B));
+    }
+};
+
+// The winner's ribbon: its picture at its own size from the top-left corner.
+class Ribbon : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (const QPixmap *rib = Res::blueRib2(); rib && !rib->isNull()) {
+            QPainter g(this);
+            g.drawPixmap(0, 0, *rib);
+        }
+    }
+};
+
+void setTextColour(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
+}
+
+// A one-line centred label showing its text as plain text, never as markup.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
+                  const QColor &colour, bool bold = false, bool italic = false, int pointSize = 0)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(r);
+    QFont f = label->font();
+    f.setBold(bold);
+    f.setItalic(italic);
+    if (pointSize > 0)
+        f.setPointSize(pointSize);
+    label->setFont(f);
+    setTextColour(label, colour);
+    label->setText(text);
+    return label;
+}
+
+// A read-only one-line box (hand points and totals).
+QLineEdit *makeBox(QWidget *parent, const QString &name, const QRect &r, const QColor &background,
+                   Qt::Alignment alignment)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(r);
+    box->setReadOnly(true);
+    box->setAlignment(alignment);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, background);
+    pal.setColor(QPalette::Text, kBlack);
+    box->setPalette(pal);
+    return box;
+}
+
+} // namespace
+
+QPointer<GolfScrn> GolfScrn::instance_;
+
+GolfScrn *GolfScrn::instance()
+{
+    if (GolfScrn *open = existing())
+        return open;
+    instance_ = new GolfScrn();
+    instance_->Layout();
+    instance_->CreateControls();
+    instance_->Open();
+    return instance_;
+}
+
+GolfScrn *GolfScrn::existing()
+{
+    return instance_ && !instance_->closed_ ? instance_.data() : nullptr;
+}
+
+void GolfScrn::setCloseHandover(std::function<void()> handover)
+{
+    closeHandover = std::move(handover);
+}
+
+GolfScrn::GolfScrn()
+    : QMainWindow(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("GolfScrn"));
+}
+
+GolfScrn::~GolfScrn() = default;
+
+// ---------------------------------------------------------------------------
+// Building
+
+void GolfScrn::Layout()
+{
+    menuBar1 = MenuBar1::instance()->createMenuBarFor(this);
+    setMenuBar(menuBar1);
+    setWindowTitle(QStringLiteral("Golf Card Game"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    surface_ = new Surface(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->setMinimumSize(kContentWidth, kContentHeight);
+    setCentralWidget(surface_);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(kContentWidth, kContentHeight + menuBar1->sizeHint().height());
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect r = geometry();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+void GolfScrn::CreateControls()
+{
+    _CreateControls0();
+    _CreateControls1();
+}
+
+void GolfScrn::_CreateControls0()
+{
+    QWidget *s = surface_;
+    const QPoint handPlaces[Golf::kSeats] = {{253, 459}, {30, 240}, {250, 20}, {483, 240}};
+    for (int i = 0; i < Golf::kSeats; ++i) {
+        auto *hand = new golf_Ctrn(s);
+        hand->setObjectName(QStringLiteral("myPlayer%1").arg(i + 1));
+        hand->move(handPlaces[i]);
+        hand->setHost(this);
+        connect(hand, &golf_Ctrn::turnComplete, this, &GolfScrn::myPlayer_turnComplete);
+        myPlayer_.at(size_t(i)) = hand;
+    }
+    const QRect nameRects[Golf::kSeats] = {{293, 439, 100, 20}, {70, 220, 100, 20},
+                                           {290, 0, 100, 20}, {523, 220, 100, 20}};
+    for (int i = 0; i < Golf::kSeats; ++i)
+        PlLabel_.at(size_t(i)) = makeLabel(s, QStringLiteral("PlLabel%1").arg(i), QString(),
+                                           nameRects[i], kTitleBlue);
+
+    drawPile = new myBufferedCnv(s);
+    drawPile->setObjectName(QStringLiteral("drawPile"));
+    drawPile->setGeometry(267, 303, 72, 96);
+    connect(drawPile, &myBufferedCnv::Paint, this, &GolfScrn::drawPile_Paint);
+    connect(drawPile, &myBufferedCnv::MouseDown, this, [this](int, int) { drawPile_MouseDown(); });
+    connect(drawPile, &myBufferedCnv::MouseDrag, this, &GolfScrn::drawPile_MouseDrag);
+    connect(drawPile, &myBufferedCnv::MouseUp, this, [this](int, int) { drawPile_MouseUp(); });
+
+    discardPile = new myBufferedCnv(s);
+    discardPile->setObjectName(QStringLiteral("discardPile"));
+    discardPile->setGeometry(347, 303, 72, 96);
+    // The pile takes the cards carried from the piles.
+    discardPile->setAcceptDrops(true);
+    connect(discardPile, &myBufferedCnv::Paint, this, &GolfScrn::discardPile_Paint);
+    connect(discardPile, &myBufferedCnv::MouseDown, this, [this](int, int) { discardPile_MouseDown(); });
+    connect(discardPile, &myBufferedCnv::MouseDrag, this, &GolfScrn::discardPile_MouseDrag);
+    connect(discardPile, &myBufferedCnv::MouseUp, this, [this](int, int) { discardPile_MouseUp(); });
+    connect(discardPile, &myBufferedCnv::DragEnter, this, [this](QDragEnterEvent *event) {
+        if (isOwnCardDrop(event->mimeData()))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+    });
+    connect(discardPile, &myBufferedCnv::DropObject, this, [this](QDropEvent *event) {
+        if (discardPile_DropObject(event->mimeData()))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+    });
+
+    dealBtn = new newCnvBtn(s);
+    dealBtn->setObjectName(QStringLiteral("dealBtn"));
+    dealBtn->setGeometry(690, 32, 120, 29);
+    // A double-click is one click: its second press never reaches the button.
+    dealBtn->installEventFilter(this);
+    connect(dealBtn, &newCnvBtn::MouseUp, this, [this](int, int) { dealBtn_MouseUp(); });
+
+    dealTimer_ = new QTimer(this);
+    dealTimer_->setObjectName(QStringLiteral("dealTimer"));
+    dealTimer_->setInterval(300);
+    connect(dealTimer_, &QTimer::timeout, this, &GolfScrn::dealTimer_Action);
+
+    StaticText1 = makeLabel(s, QStringLiteral("StaticText1"), QStringLiteral("Draw"),
+                            QRect(267, 280, 72, 20), kTitleBlue, false, true);
+    StaticText2 = makeLabel(s, QStringLiteral("StaticText2"), QStringLiteral("Discard"),
+                            QRect(347, 280, 72, 20), kTitleBlue, false, true);
+    StaticText3 = makeLabel(s, QStringLiteral("StaticText3"), QStringLiteral("-- Instructions --"),
+                            QRect(30, 10, 180, 20), kTitleBlue);
+
+    const QRect ptsRects[Golf::kSeats] = {{450, 589, 60, 22}, {90, 500, 60, 22},
+                                          {450, 150, 60, 22}, {543, 500, 60, 22}};
+    for (int i = 0; i < Golf::kSeats; ++i) {
+        QLineEdit *box = makeBox(s, QStringLiteral("PtsTotal%1").arg(i), ptsRects[i],
+                                 QColor(0xEE, 0xEE, 0xEE), Qt::AlignLeft | Qt::AlignVCenter);
+        box->installEventFilter(this);
+        PtsTotal_.at(size_t(i)) = box;
+    }
+    for (int i = 0; i < Golf::kSeats; ++i)
+        curPtsTxt_.at(size_t(i)) = makeLabel(
+            s, QStringLiteral("curPtsTxt%1").arg(i), QStringLiteral("Cur Points"),
+            ptsRects[i].translated(0, -20).adjusted(0, 0, 0, -6), kBlack, false, false, 10);
+
+    endBtn = new newCnvBtn(s);
+    endBtn->setObjectName(QStringLiteral("endBtn"));
+    endBtn->setGeometry(690, 82, 120, 29);
+    connect(endBtn, &newCnvBtn::MouseUp, this, [this](int, int) { endBtn_MouseUp(); });
+
+    StaticText4 = makeLabel(s, QStringLiteral("StaticText4"), QStringLiteral("** Total Scores **"),
+                            QRect(680, 198, 140, 20), kTitleBlue, true);
+
+    showPrefTimer_ = new QTimer(this);
+    showPrefTimer_->setObjectName(QStringLiteral("showPrefTimer"));
+    showPrefTimer_->setSingleShot(true);
+    showPrefTimer_->setInterval(400);
+    connect(showPrefTimer_, &QTimer::timeout, this, &GolfScrn::showPrefTimer_Action);
+
+    // The score board, bottom row first; names 24 pixels above their totals.
+    const int totalTops[Golf::kSeats] = {266, 342, 418, 492};
+    const char *const rowNames[Golf::kSeats] = {"Player One", "Player Two", "Player Three",
+                                                "Player Four"};
+    for (int row = Golf::kSeats - 1; row >= 0; --row) {
+        PlScore_.at(size_t(row)) = makeBox(s, QStringLiteral("PlScore%1").arg(row),
+                                           QRect(720, totalTops[row], 60, 22), Qt::white,
+                                           Qt::AlignCenter);
+        PlLabel_.at(size_t(row + 4)) =
+            makeLabel(s, QStringLiteral("PlLabel%1").arg(row + 4), QString::fromLatin1(rowNames[row]),
+                      QRect(680, totalTops[row] - 24, 140, 20), kTitleBlue);
+    }
+}
+
+void GolfScrn::_CreateControls1()
+{
+    QWidget *s = surface_;
+    auto *line = new QFrame(s);
+    line->setObjectName(QStringLiteral("Separator1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(695, 224, 105, 3);
+    Separator1 = line;
+
+    showGameCt = makeLabel(s, QStringLiteral("showGameCt"), QStringLiteral("Hand #"),
+                           QRect(690, 160, 120, 20), kBlack, false, true);
+
+    blueRibbonCnv = new Ribbon(s);
+    blueRibbonCnv->setObjectName(QStringLiteral("blueRibbonCnv"));
+    blueRibbonCnv->setGeometry(kRibbonLeft, kRibbonTop, 32, 53);
+    blueRibbonCnv->hide();
+
+    autoPlayTimer_ = new QTimer(this);
+    autoPlayTimer_->setObjectName(QStringLiteral("autoPlayTimer"));
+    autoPlayTimer_->setInterval(3000);
+
+    instrTxt = new QPlainTextEdit(s);
+    instrTxt->setObjectName(QStringLiteral("instrTxt"));
+    instrTxt->setGeometry(20, 40, 200, 148);
+    instrTxt->setReadOnly(true);
+    instrTxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    instrTxt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        QPalette pal = instrTxt->palette();
+        pal.setColor(QPalette::Base, QColor(0xEE, 0xEE, 0xEE));
+        pal.setColor(QPalette::Text, kBlack);
+        instrTxt->setPalette(pal);
+    }
+    connect(instrTxt, &QPlainTextEdit::selectionChanged, this, &GolfScrn::instrTxt_SelChange);
+
+    // The focus sink lies wholly left of the table, so it is never seen.
+    stlfocus = new QLineEdit(s);
+    stlfocus->setObjectName(QStringLiteral("stlfocus"));
+    stlfocus->setGeometry(-57, 500, 36, 22);
+}
+
+void GolfScrn::Open()
+{
+    for (int i = 0; i < 8; ++i)
+        PlLabel_Open(i);
+    dealBtn_Open();
+    endBtn_Open();
+    // No hand before a game is set up: the deal button shows once gameReinit has run.
+    dealBtn->hide();
+    showPrefTimer_->start();
+}
+
+void GolfScrn::PlLabel_Open(int index)
+{
+    PlLabel(index)->setText(QStringLiteral("Player #%1").arg(index + 1));
+}
+
+void GolfScrn::dealBtn_Open()
+{
+    dealBtn->setCaption(QStringLiteral("Deal"), true);
+}
+
+void GolfScrn::endBtn_Open()
+{
+    endBtn->setCaption(QStringLiteral("Close Screen"), false);
+}
+
+golf_Ctrn *GolfScrn::myPlayer(int seat) const
+{
+    if (seat < 1 || seat > Golf::kSeats)
+        return nullptr;
+    return myPlayer_.at(size_t(seat - 1));
+}
+
+// ---------------------------------------------------------------------------
+// Game start, new hand and the deal
+
+void GolfScrn::showPrefTimer_Action()
+{
+    openSetup();
+}
+
+void GolfScrn::openSetup()
+{
+    if (closed_)
+        return;
+    golfPrefsScrn::instance(this)->open();
+}
+
+void GolfScrn::setupDismissed()
+{
+    if (closed_ || game_.phase() != GolfGame::Phase::NoGame)
+        return;
+    dealBtn->setCaption(QStringLiteral("New Game"), true);
+    dealBtn->show();
+    dealBtn->update();
+}
+
+void GolfScrn::gameReinit()
+{
+    dealTimer_->stop();
+    game_.gameReinit(PrefsModule::prPlayerNames, PrefsModule::prGolfGameLen,
+                     PrefsModule::prUsePairsScoring);
+    blueRibbonCnv->hide();
+    instrTxt->setPlainText(QStringLiteral("Click the DEAL button to start the hand."));
+    setPlayerNames();
+    dealBtn->setCaption(QStringLiteral("Deal"), true);
+    dealBtn->show();
+    dealBtn->update();
+}
+
+void GolfScrn::setPlayerNames()
+{
+    for (int seat = 1; seat <= Golf::kSeats; ++seat) {
+        PlLabel(seat - 1)->setText(game_.seat(seat).name);
+        if (!game_.usePairs())
+            PlLabel(seat + 3)->setText(game_.rowName(seat - 1));
+    }
+    if (game_.usePairs()) {
+        PlLabel(4)->setText(game_.rowName(0));
+        PlLabel(5)->setText(game_.rowName(1));
+    }
+    for (int row = 2; row < 4; ++row) {
+        PlLabel(row + 4)->setVisible(!game_.usePairs());
+        PlScore(row)->setVisible(!game_.usePairs());
+    }
+}
+
+void GolfScrn::dealBtn_MouseUp()
+{
+    dealBtn->hndlMouseUp();
+    const QString caption = dealBtn->myCaption();
+    if (caption == QLatin1String("Deal")) {
+        if (game_.canDeal())
+            newHand();
+    } else if (caption == QLatin1String("Update Scores")) {
+        if (game_.phase() != GolfGame::Phase::HandOver)
+            return;
+        dealBtn->setCaption(QStringLiteral("Deal"), true);
+        dealBtn->update();
+        hndlHandEnd();
+    } else if (caption == QLatin1String("New Game")) {
+        // After the last hand, or after the setup window was closed without settings.
+        if (!game_.newGame())
+            return;
+        dealBtn->setCaption(QStringLiteral("Deal"), true);
+        dealBtn->hide();
+        for (int seat = 1; seat <= Golf::kSeats; ++seat)
+            myPlayer(seat)->reinit(quint8(seat));
+        for (int row = 0; row < 4; ++row)
+            PlScore(row)->clear();
+        showPrefTimer_->start();
+    }
+}
+
+void GolfScrn::newHand()
+{
+    if (!game_.beginHand())
+        return;
+    // Hidden before the shuffle, which may wait for its sound.
+    dealBtn->hide();
+    QPointer<GolfScrn> self(this);
+    auto deck = std::make_unique<cards>(quint8(1));
+    deck->doShuffle();
+    if (!self || closed_)
+        return;
+    myCards = std::move(deck);
+    const QStringList &order =
+        stackedDeck_.size() > Golf::kFirstDiscardPos ? stackedDeck_ : myCards->myDeck;
+    if (!game_.newHand(order))
+        return;
+    showGameCt->setText(
+        QStringLiteral("Hand #%1 of %2").arg(game_.roundCounter()).arg(game_.roundTotal()));
+    for (int seat = 1; seat <= Golf::kSeats; ++seat)
+        myPlayer(seat)->reinit(quint8(seat));
+    setTextColour(PlLabel(game_.curPlayer() - 1), kRed);
+    prohibitRefresh_ = false;
+    refreshPiles();
+    dealTimer_->start();
+}
+
+void GolfScrn::dealTimer_Action()
+{
+    const GolfGame::DealStep step = game_.dealTick();
+    switch (step.kind) {
+    case GolfGame::DealStep::Card:
+        myPlayer(step.seat)->acceptDeal(step.slot);
+        break;
+    case GolfGame::DealStep::FirstDiscard:
+        discardPile->update();
+        break;
+    case GolfGame::DealStep::DealEnd:
+        instrTxt->setPlainText(instruction(0));
+        play(Res::bing());
+        dealTimer_->stop();
+        setPlayerAutoplay();
+        showStageText();
+        break;
+    case GolfGame::DealStep::None:
+        dealTimer_->stop();
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Turns
+
+void GolfScrn::setPlayerAutoplay()
+{
+    if (game_.isCurHuman()) {
+        play(Res::bing());
+        instrTxt->setPlainText(instruction(0));
+    }
+}
+
+void GolfScrn::showStageText()
+{
+    const int stage = game_.playStage();
+    if (game_.isCurHuman() && stage >= 1 && stage <= 3)
+        instrTxt->setPlainText(instruction(stage - 1));
+}
+
+void GolfScrn::myPlayer_turnComplete()
+{
+    nextPlayer();
+}
+
+void GolfScrn::nextPlayer()
+{
+    const GolfGame::TurnEnd end = game_.nextPlayer();
+    if (!end.done)
+        return;
+    PtsTotal(end.seat - 1)->setText(QString::number(end.points));
+    myPlayer(end.seat)->playerReinit(end.peeksEnded);
+    if (end.handOver) {
+        play(Res::handEnd());
+        instrTxt->setPlainText(instruction(3));
+        dealBtn->setCaption(QStringLiteral("Update Scores"), true);
+        dealBtn->show();
+        dealBtn->update();
+        return;
+    }
+    refreshHands();
+    setLabelColours();
+    setPlayerAutoplay();
+}
+
+void GolfScrn::setLabelColours()
+{
+    for (int i = 0; i < Golf::kSeats; ++i)
+        setTextColour(PlLabel(i), i == game_.curPlayer() - 1 ? kRed : kBlack);
+}
+
+void GolfScrn::refreshHands()
+{
+    for (golf_Ctrn *hand : myPlayer_)
+        hand->update();
+}
+
+void GolfScrn::refreshPiles()
+{
+    drawPile->update();
+    discardPile->update();
+}
+
+// ---------------------------------------------------------------------------
+// The piles and carried cards
+
+void GolfScrn::drawPile_Paint()
+{
+    if (!game_.hasDrawnCard())
+        drawPile->drawCard(Res::b1fv());
+    else if (!prohibitRefresh_)
+        drawPile->drawCard(cardPics::d.value(game_.drawVal()));
+    else
+        drawPile->drawCard(nullptr);
+}
+
+void GolfScrn::discardPile_Paint()
+{
+    const QPixmap *face = cardPics::d.value(game_.discardVal());
+    if (face && !prohibitRefresh_) {
+        discardPile->drawCard(face);
+        play(Res::cardDeal2());
+    } else {
+        discardPile->drawCard(nullptr);
+    }
+}
+
+void GolfScrn::drawPile_MouseDown()
+{
+    pressedPile_ = GolfGame::Pile::Draw;
+    pressDragged_ = false;
+    pressAt_ = drawPile->mapFromGlobal(QCursor::pos());
+}
+
+void GolfScrn::drawPile_MouseDrag(int x, int y)
+{
+    carryFrom(GolfGame::Pile::Draw, x, y);
+}
+
+void GolfScrn::drawPile_MouseUp()
+{
+    const bool wasDrag = pressDragged_;
+    pressedPile_ = GolfGame::Pile::None;
+    pressDragged_ = false;
+    // The release that ends a carried card's drag is no click on the pile.
+    if (wasDrag)
+        return;
+    if (!game_.userDraw())
+        return;
+    drawPile->update();
+    showStageText();
+}
+
+void GolfScrn::discardPile_MouseDown()
+{
+    pressedPile_ = GolfGame::Pile::Discard;
+    pressDragged_ = false;
+    pressAt_ = discardPile->mapFromGlobal(QCursor::pos());
+    if (game_.pressDiscardPile() == GolfGame::Press::Refused)
+        play(Res::ehehh());
+}
+
+void GolfScrn::discardPile_MouseDrag(int x, int y)
+{
+    carryFrom(GolfGame::Pile::Discard, x, y);
+}
+
+void GolfScrn::discardPile_MouseUp()
+{
+    pressedPile_ = GolfGame::Pile::None;
+    pressDragged_ = false;
+}
+
+void GolfScrn::carryFrom(GolfGame::Pile pile, int x, int y)
+{
+    if (pressedPile_ != pile || pressDragged_)
+        return;
+    if ((QPoint(x, y) - pressAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    myBufferedCnv *source = pile == GolfGame::Pile::Draw ? drawPile : discardPile;
+    pressDragged_ = true;
+    if (!beginCarry(pile))
+        return;
+    const QPixmap *face = cardPics::d.value(game_.dragSource());
+    const QPixmap picture = face ? *face : QPixmap();
+    auto *drag = new QDrag(source);
+    drag->setMimeData(cardDragData(picture));
+    if (!picture.isNull()) {
+        drag->setPixmap(picture);
+        drag->setHotSpot(pressAt_);
+    }
+    QPointer<GolfScrn> self(this);
+    drag->exec(Qt::MoveAction);
+    if (self)
+        finishCarry();
+}
+
+bool GolfScrn::beginCarry(GolfGame::Pile pile)
+{
+    if (!game_.pickUp(pile))
+        return false;
+    prohibitRefresh_ = true;
+    refreshPiles();
+    return true;
+}
+
+void GolfScrn::finishCarry()
+{
+    game_.endCarry();
+    prohibitRefresh_ = false;
+    refreshPiles();
+}
+
+QMimeData *GolfScrn::cardDragData(const QPixmap &face)
+{
+    auto *data = new QMimeData;
+    // The card itself stays with the table; the drag carries its picture and a mark
+    // that it is one of this program's cards.
+    data->setData(kCardMime, QByteArray("card"));
+    if (!face.isNull())
+        data->setImageData(face.toImage());
+    return data;
+}
+
+bool GolfScrn::isOwnCardDrop(const QMimeData *data) const
+{
+    return data && data->hasFormat(kCardMime) && game_.carrying() != GolfGame::Pile::None;
+}
+
+bool GolfScrn::discardPile_DropObject(const QMimeData *data)
+{
+    if (!isOwnCardDrop(data))
+        return false;
+    switch (game_.dropOnDiscard()) {
+    case GolfGame::Drop::Taken:
+        prohibitRefresh_ = false;
+        refreshPiles();
+        showStageText();
+        return true;
+    case GolfGame::Drop::Failed:
+        prohibitRefresh_ = false;
+        showFailureLater(QStringLiteral("Unable to perform that action"));
+        return true;
+    case GolfGame::Drop::Refused:
+        break;
+    }
+    return false;
+}
+
+GolfGame::SlotMove GolfScrn::exchangeCards(int seat, int slot)
+{
+    const GolfGame::SlotMove move = game_.dropOnSlot(seat, slot);
+    if (move == GolfGame::SlotMove::Exchanged) {
+        prohibitRefresh_ = false;
+        refreshPiles();
+        play(Res::cardDeal2());
+    } else if (move == GolfGame::SlotMove::Failed) {
+        prohibitRefresh_ = false;
+        showFailureLater(QStringLiteral("Error in getting correct card"));
+    }
+    return move;
+}
+
+void GolfScrn::showFailureLater(const QString &text)
+{
+    // Never inside the drop: the drag finishes first, then the box shows.
+    QTimer::singleShot(0, this, [text] { Notifier::showMessage(text); });
+}
+
+// ---------------------------------------------------------------------------
+// End of hand and of game
+
+void GolfScrn::hndlHandEnd()
+{
+    const GolfGame::HandEnd end = game_.hndlHandEnd();
+    if (!end.done)
+        return;
+    for (int row = 0; row < 4; ++row) {
+        if (const std::optional<int> total = game_.total(row))
+            PlScore(row)->setText(Golf::formatTotal(*total));
+        PtsTotal(row)->setText(QStringLiteral("0"));
+    }
+    setTextColour(PlLabel(end.lastSeat - 1), kBlack);
+    if (end.gameOver) {
+        hndlGameEnd();
+    } else {
+        instrTxt->setPlainText(instruction(4));
+        endBtn->setCaption(QStringLiteral("Close Screen"), false);
+        endBtn->update();
+    }
+    dealBtn->show();
+    dealBtn->update();
+}
+
+void GolfScrn::hndlGameEnd()
+{
+    const GolfGame::Winners winners = game_.determineWinner();
+    instrTxt->setPlainText(winners.announcement);
+    if (winners.ribbonRow >= 0) {
+        blueRibbonCnv->move(kRibbonLeft, kRibbonTop + kRibbonStep * winners.ribbonRow);
+        blueRibbonCnv->show();
+    }
+    dealBtn->setCaption(QStringLiteral("New Game"), true);
+    dealBtn->update();
+}
+
+// ---------------------------------------------------------------------------
+// Small handlers, menus and closing
+
+void GolfScrn::instrTxt_SelChange()
+{
+    QTextCursor cursor = instrTxt->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    cursor.setPosition(cursor.selectionStart());
+    const QSignalBlocker block(instrTxt);
+    instrTxt->setTextCursor(cursor);
+}
+
+bool GolfScrn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == dealBtn && event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    if (event->type() == QEvent::FocusIn) {
+        for (QLineEdit *box : PtsTotal_)
+            if (watched == box) {
+                // No hand-points box keeps a caret: the focus goes to the hidden field.
+                stlfocus->setFocus();
+                break;
+            }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void GolfScrn::endBtn_MouseUp()
+{
+    endBtn->hndlMouseUp();
+    close();
+}
+
+QStringList GolfScrn::menuItemNames() const
+{
+    return {QStringLiteral("InstructionViewInstructions"), QStringLiteral("InstructionPreferences")};
+}
+
+bool GolfScrn::menuItemAction(const QString &itemName)
+{
+    if (itemName == QLatin1String("InstructionViewInstructions"))
+        return _InstructionViewInstructions_Action();
+    if (itemName == QLatin1String("InstructionPreferences"))
+        return _InstructionPreferences_Action();
+    return false;
+}
+
+bool GolfScrn::_InstructionViewInstructions_Action()
+{
+    auto *help = new helpScrn2(4);
+    help->show();
+    return true;
+}
+
+bool GolfScrn::_InstructionPreferences_Action()
+{
+    QPointer<GolfScrn> self(this);
+    // No parent: the window may close while the question is open.
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowTitle(QStringLiteral("Golf Card Game"));
+    box.setText(QStringLiteral("Quit this game and return to the starting screen?"));
+    box.setInformativeText(QStringLiteral("Click Cancel to continue playing GOLF. "));
+    QPushButton *quit = box.addButton(QStringLiteral("Quit Game"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(quit);
+    box.exec();
+    // The timers ran while the question was open; the window may be gone by now.
+    if (self && !closed_ && box.clickedButton() == quit)
+        close();
+    return true;
+}
+
+void GolfScrn::stopTimers()
+{
+    dealTimer_->stop();
+    showPrefTimer_->stop();
+    autoPlayTimer_->stop();
+}
+
+void GolfScrn::closeEvent(QCloseEvent *event)
+{
+    if (!closed_) {
+        closed_ = true;
+        stopTimers();
+        // The next window shows inside this close, so a window is on screen throughout.
+        if (closeHandover)
+            closeHandover();
+    }
+    event->accept();
+}

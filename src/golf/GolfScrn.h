@@ -1,0 +1,182 @@
+#pragma once
+#include "golf/GolfGameHost.h"
+#include "golf/GolfRules.h"
+#include "golf/golf_Ctrn.h"
+#include "shell/MenuBar1.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QMimeData;
+class QPlainTextEdit;
+class QTimer;
+class cards;
+class myBufferedCnv;
+class newCnvBtn;
+
+// The golf window: four seats' hands around the draw and discard piles, the deal and
+// close buttons, the hand counter, the score board and the instruction area. The game
+// itself lives in its table model (GolfGame); the window shows it, passes the user's
+// clicks and drags to it, and runs the deal on a timer.
+//
+// At most one exists; reach it through instance(). Closing it (close box, "Close
+// Screen", or "Quit Game" from the Preferences item) stops its timers, ends the game and
+// runs the close hand-over, which the program sets to show a new casino window.
+class GolfScrn : public QMainWindow, public MenuClient, public GolfHost, public GolfGameHost
+{
+    Q_OBJECT
+public:
+    // The open golf window, or a new one (built, not yet shown). Never a closed one.
+    static GolfScrn *instance();
+    // The open golf window, or null; never builds one.
+    static GolfScrn *existing();
+    // What closing the window shows next; run inside the close, so some window is on
+    // screen all the time. Empty: nothing.
+    static void setCloseHandover(std::function<void()> handover);
+
+    ~GolfScrn() override;
+
+    // GolfGameHost
+    QWidget *hostWindow() override { return this; }
+    // Starts a game with the stored seats, game length and scoring mode.
+    void gameReinit() override;
+    // The setup window closed without settings: "New Game" opens it again.
+    void setupDismissed() override;
+
+    // GolfHost
+    GolfGame &game() override { return game_; }
+    bool isOwnCardDrop(const QMimeData *data) const override;
+    GolfGame::SlotMove exchangeCards(int seat, int slot) override;
+
+    // MenuClient
+    QStringList menuItemNames() const override;
+    bool menuItemAction(const QString &itemName) override;
+
+    const GolfGame &table() const { return game_; }
+    quint8 curPlayer() const { return game_.curPlayer(); }
+    quint8 playStage() const { return game_.playStage(); }
+    bool prohibitRefresh() const { return prohibitRefresh_; }
+
+    // Controls, by their names.
+    golf_Ctrn *myPlayer(int seat) const;
+    QLabel *PlLabel(int i) const { return PlLabel_.at(size_t(i)); }
+    myBufferedCnv *drawPile = nullptr;
+    myBufferedCnv *discardPile = nullptr;
+    newCnvBtn *dealBtn = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QLabel *StaticText3 = nullptr;
+    QLineEdit *PtsTotal(int i) const { return PtsTotal_.at(size_t(i)); }
+    QLabel *curPtsTxt(int i) const { return curPtsTxt_.at(size_t(i)); }
+    newCnvBtn *endBtn = nullptr;
+    QLabel *StaticText4 = nullptr;
+    QLineEdit *PlScore(int i) const { return PlScore_.at(size_t(i)); }
+    QWidget *Separator1 = nullptr;
+    QLabel *showGameCt = nullptr;
+    QWidget *blueRibbonCnv = nullptr;
+    QPlainTextEdit *instrTxt = nullptr;
+    QLineEdit *stlfocus = nullptr;
+    QTimer *dealTimer() const { return dealTimer_; }
+    QTimer *showPrefTimer() const { return showPrefTimer_; }
+    QTimer *autoPlayTimer() const { return autoPlayTimer_; }
+    QMenuBar *menuBar1 = nullptr;
+    // The table area below the menu bar, 840 by 708, on which every control lies.
+    QWidget *surface() const { return surface_; }
+
+    // The timers' steps (tests drive them instead of waiting).
+    void dealTimer_Action();
+    void showPrefTimer_Action();
+
+    // A pile card carried by the mouse: taken up once the pointer has moved the drag
+    // distance, and let go on a hand's slot, on the discard pile or anywhere else.
+    // beginCarry takes the pile's card up (false when the pile has nothing to give
+    // now); finishCarry ends the carry however it ended and shows both piles again.
+    bool beginCarry(GolfGame::Pile pile);
+    void finishCarry();
+    // The data a carried card's drag holds.
+    static QMimeData *cardDragData(const QPixmap &face);
+    // A drop on the discard pile; true when the data was taken as a card drop.
+    bool discardPile_DropObject(const QMimeData *data);
+
+    // Tests: every following hand is dealt from this order instead of the shuffled deck
+    // (an empty list goes back to shuffling).
+    void stackDeck(const QStringList &order) { stackedDeck_ = order; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    GolfScrn();
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void Open();
+
+    // The setup step of showPrefTimer: the setup window, modal over this one.
+    void openSetup();
+
+    void PlLabel_Open(int index);
+    void dealBtn_Open();
+    void endBtn_Open();
+    void dealBtn_MouseUp();
+    void endBtn_MouseUp();
+    void drawPile_Paint();
+    void discardPile_Paint();
+    void drawPile_MouseDown();
+    void drawPile_MouseDrag(int x, int y);
+    void drawPile_MouseUp();
+    void discardPile_MouseDown();
+    void discardPile_MouseDrag(int x, int y);
+    void discardPile_MouseUp();
+    void instrTxt_SelChange();
+    void myPlayer_turnComplete();
+
+    void newHand();
+    void setPlayerNames();
+    void nextPlayer();
+    void showStageText();
+    void setPlayerAutoplay();
+    void hndlHandEnd();
+    void hndlGameEnd();
+    void setLabelColours();
+    void refreshHands();
+    void refreshPiles();
+    void carryFrom(GolfGame::Pile pile, int x, int y);
+    void showFailureLater(const QString &text);
+    void stopTimers();
+
+    bool _InstructionViewInstructions_Action();
+    bool _InstructionPreferences_Action();
+
+    GolfGame game_;
+    std::unique_ptr<cards> myCards;
+    bool prohibitRefresh_ = false;
+    // The pile pressed and not yet released, where, and whether its press became a drag.
+    GolfGame::Pile pressedPile_ = GolfGame::Pile::None;
+    QPoint pressAt_;
+    bool pressDragged_ = false;
+    bool closed_ = false;
+    QStringList stackedDeck_;
+
+    QWidget *surface_ = nullptr;
+    std::array<golf_Ctrn *, Golf::kSeats> myPlayer_{};
+    std::array<QLabel *, 8> PlLabel_{};
+    std::array<QLineEdit *, 4> PtsTotal_{};
+    std::array<QLabel *, 4> curPtsTxt_{};
+    std::array<QLineEdit *, 4> PlScore_{};
+    QTimer *dealTimer_ = nullptr;
+    QTimer *showPrefTimer_ = nullptr;
+    QTimer *autoPlayTimer_ = nullptr;
+
+    static QPointer<GolfScrn> instance_;
+};
