@@ -4,6 +4,7 @@
 #include "cards/FileTypes1.h"
 #include "cards/QtSound.h"
 #include "casino/JacksScrn.h"
+#include "golf/GolfScrn.h"
 #include "poker/JOB_Ctrn.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
@@ -15,12 +16,22 @@ namespace AppRoot {
 
 namespace {
 
+// Golf has its own window; the casino window has closed when this runs.
+void openGolf()
+{
+    GolfScrn *golf = GolfScrn::instance();
+    golf->show();
+    golf->raise();
+    golf->activateWindow();
+}
+
 // The games of the casino window: one line per game builds its panel and attaches it
 // (the window takes ownership). A game without a line here cannot be chosen. Golf has no
 // panel: its line gives the window what choosing golf does once the window has closed.
 void attachGames(JacksScrn *casino)
 {
     casino->attachJacks(new JOB_Ctrn);
+    casino->setGolfOpener(&openGolf);
 }
 
 } // namespace
@@ -49,6 +60,8 @@ JacksScrn *showCasino()
 void install()
 {
     App::installQuitItem();
+    // Closing golf shows a new casino window on its chooser (none while quitting).
+    GolfScrn::setCloseHandover([] { showCasino(); });
     splashScrn::setHandover([] {
         if (JacksScrn *casino = showCasino())
             App::keepStartupBoxAbove(casino);
