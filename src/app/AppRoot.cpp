@@ -6,6 +6,7 @@
 #include "casino/JacksScrn.h"
 #include "golf/GolfScrn.h"
 #include "poker/JOB_Ctrn.h"
+#include "poker/Poker_Ctrn.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
 #include "shell/splashScrn.h"
@@ -31,6 +32,7 @@ void openGolf()
 void attachGames(JacksScrn *casino)
 {
     casino->attachJacks(new JOB_Ctrn);
+    casino->attachPoker(new Poker_Ctrn);
     casino->setGolfOpener(&openGolf);
 }
 

@@ -397,11 +397,11 @@ TEST_F(CasinoWindow, MenuEnablesOnlyWhatThisWindowCanDo)
 {
     JacksScrn *w = open();
     const QStringList handled = w->menuItemNames();
-    for (const char *name : {"FileRefinance", "GameJacksOrBetter", "GameAbout",
+    for (const char *name : {"FileRefinance", "GameJacksOrBetter", "GameCardPoker", "GameAbout",
                              "InstructionViewInstructions", "InstructionPreferences"})
         EXPECT_TRUE(handled.contains(QLatin1String(name))) << name;
     // Games this build does not have are left disabled rather than doing nothing.
-    for (const char *name : {"GameCardPoker", "GameBlackjack", "GameGolfCardGame"})
+    for (const char *name : {"GameBlackjack", "GameGolfCardGame"})
         EXPECT_FALSE(handled.contains(QLatin1String(name))) << name;
     EXPECT_FALSE(w->menuItemAction(QStringLiteral("GameBlackjack")));
     EXPECT_TRUE(w->Pref_Ctrn1->isVisible());

@@ -1,0 +1,483 @@
+#include "poker/Poker_Ctrn.h"
+
+#include "cards/Globals.h"
+#include "cards/Notifier.h"
+#include "cards/Pictures.h"
+#include "cards/Resources.h"
+#include "cards/ShufThread.h"
+#include "cards/cards.h"
+#include "casino/CasinoWidgets.h"
+#include "shell/controls/myBufferedCnv.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+constexpr int kPanelWidth = 600;
+constexpr int kPanelHeight = 294;
+constexpr int kDealMs = 300;
+constexpr int kRefreshMs = 4000;
+const QColor kLightYellow(0xFF, 0xF7, 0x7B);
+
+// A canvas drawn by its owner's paint handler. With a click handler it takes the
+// press, so the release comes here wherever it happens; without one the press
+// goes on to the table and no click is ever reported.
+class TableCnv : public QWidget
+{
+public:
+    TableCnv(QWidget *parent, const QString &name, const QRect &r)
+        : QWidget(parent)
+    {
+        setObjectName(name);
+        setGeometry(r);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    std::function<void(QPainter &)> paint;
+    std::function<void()> mouseUp;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!paint)
+            return;
+        QPainter g(this);
+        paint(g);
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        pressed_ = bool(mouseUp);
+        event->setAccepted(pressed_);
+    }
+    void mouseReleaseEvent(QMouseEvent *) override
+    {
+        if (!pressed_)
+            return;
+        pressed_ = false;
+        mouseUp();
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+// The picture at the canvas's corner at its own size; nothing while it is missing.
+void drawSpot(QPainter &g, const QPixmap *picture)
+{
+    if (picture && !picture->isNull())
+        g.drawPixmap(0, 0, *picture);
+}
+
+} // namespace
+
+// The two card-slot arrays; a member knows its index in its row.
+namespace TCP {
+
+class dlrCardCnv : public myBufferedCnv
+{
+public:
+    dlrCardCnv(int index, QWidget *parent) : myBufferedCnv(parent), index(index) {}
+    const int index;
+};
+
+class plCardCnv : public myBufferedCnv
+{
+public:
+    plCardCnv(int index, QWidget *parent) : myBufferedCnv(parent), index(index) {}
+    const int index;
+};
+
+} // namespace TCP
+
+Poker_Ctrn::Poker_Ctrn(QWidget *parent)
+    : PokerPanel(parent)
+{
+    setObjectName(QStringLiteral("Poker_Ctrn"));
+    setFixedSize(kPanelWidth, kPanelHeight);
+
+    // Created in this order: a later control lies above the earlier ones.
+    auto *turf = new TableCnv(this, QStringLiteral("GreenTurf"), QRect(0, 0, kPanelWidth, kPanelHeight));
+    greenTurf_ = turf;
+    QWidget *s = turf;
+
+    staticText1_ = CasinoWidgets::label(s, QStringLiteral("Dealer"), QRect(250, 7, 100, 20), kLightYellow);
+    staticText1_->setObjectName(QStringLiteral("StaticText1"));
+
+    for (int i = 0; i < TcpHand::kHandSize; ++i) {
+        auto *slot = new TCP::dlrCardCnv(i, s);
+        slot->setObjectName(QStringLiteral("dlrCardCnv%1").arg(i));
+        slot->setGeometry(180 + 84 * i, 30, 72, 96);
+        slot->setFocusPolicy(Qt::NoFocus);
+        connect(slot, &myBufferedCnv::Paint, this, [this, i] { dlrCardCnv_Paint(i); });
+        dlrCardCnv_[i] = slot;
+    }
+    for (int i = 0; i < TcpHand::kHandSize; ++i) {
+        auto *slot = new TCP::plCardCnv(i, s);
+        slot->setObjectName(QStringLiteral("plCardCnv%1").arg(i));
+        slot->setGeometry(180 + 84 * i, 170, 72, 96);
+        slot->setFocusPolicy(Qt::NoFocus);
+        connect(slot, &myBufferedCnv::Paint, this, [this, i] { plCardCnv_Paint(i); });
+        plCardCnv_[i] = slot;
+    }
+
+    // The player's name as typed, never as markup.
+    playerTxt_ = CasinoWidgets::label(s, QString(), QRect(220, 144, 160, 20), kLightYellow);
+    playerTxt_->setObjectName(QStringLiteral("playerTxt"));
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setObjectName(QStringLiteral("RefreshTimer"));
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(kRefreshMs);
+    connect(refreshTimer_, &QTimer::timeout, this, &Poker_Ctrn::RefreshTimer_Action);
+
+    auto *result = new TableCnv(s, QStringLiteral("resultCnv"), QRect(10, 170, 158, 54));
+    result->paint = [this](QPainter &g) { resultCnv_Paint(g); };
+    resultCnv_ = result;
+
+    auto *pairs = new TableCnv(s, QStringLiteral("pairsPlusCnv"), QRect(438, 170, 48, 48));
+    pairs->paint = [this](QPainter &g) { pairsPlusCnv_Paint(g); };
+    pairs->mouseUp = [this] { pairsPlusCnv_MouseUp(); };
+    pairs->setCursor(Qt::PointingHandCursor);
+    pairsPlusCnv_ = pairs;
+
+    auto *ante = new TableCnv(s, QStringLiteral("anteCnv"), QRect(517, 170, 48, 48));
+    ante->paint = [this](QPainter &g) { anteCnv_Paint(g); };
+    ante->mouseUp = [this] { anteCnv_MouseUp(); };
+    ante->setCursor(Qt::PointingHandCursor);
+    anteCnv_ = ante;
+
+    // The play chip is placed by Play; the spot itself takes no clicks.
+    auto *playSpot = new TableCnv(s, QStringLiteral("playCnv"), QRect(470, 222, 64, 48));
+    playSpot->paint = [this](QPainter &g) { playCnv_Paint(g); };
+    playCnv_ = playSpot;
+
+    staticText2_ = CasinoWidgets::label(s, QStringLiteral("Click to place your bet"),
+                                        QRect(432, 152, 139, 16), Qt::black, Qt::AlignCenter, 9);
+    staticText2_->setObjectName(QStringLiteral("StaticText2"));
+
+    notQualifyTxt_ = CasinoWidgets::label(s, QStringLiteral("Dealer does not qualify."),
+                                          QRect(10, 30, 160, 20), Qt::black,
+                                          Qt::AlignLeft | Qt::AlignVCenter);
+    notQualifyTxt_->setObjectName(QStringLiteral("notQualifyTxt"));
+    notQualifyTxt_->hide();
+
+    myshufThread_ = new ShufThread(this);
+    myshufThread_->setObjectName(QStringLiteral("myshufThread"));
+    connect(myshufThread_, &ShufThread::Run, this, &Poker_Ctrn::myshufThread_Run);
+
+    dealTimer_ = new QTimer(this);
+    dealTimer_->setObjectName(QStringLiteral("dealTimer"));
+    dealTimer_->setSingleShot(false);
+    dealTimer_->setInterval(kDealMs);
+    connect(dealTimer_, &QTimer::timeout, this, &Poker_Ctrn::dealTimer_Action);
+
+    GreenTurf_Open();
+    Event_Open();
+}
+
+Poker_Ctrn::~Poker_Ctrn() = default;
+
+myBufferedCnv *Poker_Ctrn::dlrCardCnv(int i) const
+{
+    return (i >= 0 && i < TcpHand::kHandSize) ? dlrCardCnv_[i] : nullptr;
+}
+
+myBufferedCnv *Poker_Ctrn::plCardCnv(int i) const
+{
+    return (i >= 0 && i < TcpHand::kHandSize) ? plCardCnv_[i] : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Opening and drawing
+
+void Poker_Ctrn::GreenTurf_Open()
+{
+    static_cast<TableCnv *>(greenTurf_)->paint = [](QPainter &g) {
+        // Looked up on every paint: a missing table picture is looked for again.
+        drawSpot(g, Res::Card_Bkg3());
+    };
+    greenTurf_->update();
+}
+
+void Poker_Ctrn::Event_Open()
+{
+    dealTimer_->setInterval(kDealMs);
+}
+
+void Poker_Ctrn::dlrCardCnv_Paint(int index)
+{
+    // Each slot shows what the reveal has reached, so a repaint at any moment shows
+    // the dealer's backs until Play or Fold turns them over.
+    const QPixmap *picture = nullptr;
+    switch (hand_.dealerSlot(index)) {
+    case TcpHand::Slot::Empty:
+        break;
+    case TcpHand::Slot::Back:
+        picture = Res::b1fv();
+        break;
+    case TcpHand::Slot::Face:
+        picture = cardPics::d.value(hand_.dlrHand().value(index));
+        break;
+    }
+    dlrCardCnv_[index]->drawCard(picture);
+}
+
+void Poker_Ctrn::plCardCnv_Paint(int index)
+{
+    const QPixmap *picture = nullptr;
+    if (hand_.playerSlot(index) == TcpHand::Slot::Face)
+        picture = cardPics::d.value(hand_.plHand().value(index));
+    plCardCnv_[index]->drawCard(picture);
+}
+
+void Poker_Ctrn::resultCnv_Paint(QPainter &g)
+{
+    QRandomGenerator *r = Globals::r ? Globals::r : QRandomGenerator::global();
+    const int red = r->bounded(128, 256);
+    const int green = r->bounded(128, 256);
+    const int blue = r->bounded(128, 256);
+    resultColour_ = QColor(red, green, blue);
+
+    const QString &text = hand_.resultText();
+    if (text.isEmpty())
+        return;
+    QFont f = QApplication::font();
+    f.setItalic(true);
+    f.setPixelSize(18);
+    g.setFont(f);
+    g.setPen(Qt::black);
+    g.drawText(12, 42, text);
+    g.setPen(resultColour_);
+    g.drawText(10, 40, text);
+}
+
+void Poker_Ctrn::pairsPlusCnv_Paint(QPainter &g)
+{
+    drawSpot(g, hand_.hasChip(TcpHand::Bet::PairPlus) ? Globals::gPairs_ChipPic : Globals::gPairsPic);
+}
+
+void Poker_Ctrn::anteCnv_Paint(QPainter &g)
+{
+    drawSpot(g, hand_.hasChip(TcpHand::Bet::Ante) ? Globals::gAnte_ChipPic : Globals::gAntePic);
+}
+
+void Poker_Ctrn::playCnv_Paint(QPainter &g)
+{
+    drawSpot(g, hand_.hasChip(TcpHand::Bet::Play) ? Globals::gPlay_ChipPic : Globals::gPlayPic);
+}
+
+void Poker_Ctrn::refreshDealerSlots()
+{
+    for (myBufferedCnv *slot : dlrCardCnv_)
+        slot->update();
+}
+
+void Poker_Ctrn::refreshTable()
+{
+    for (int i = 0; i < TcpHand::kHandSize; ++i) {
+        plCardCnv_[i]->update();
+        dlrCardCnv_[i]->update();
+    }
+    resultCnv_->update();
+    notQualifyTxt_->setVisible(hand_.notQualify());
+    pairsPlusCnv_->update();
+    anteCnv_->update();
+    playCnv_->update();
+}
+
+// ---------------------------------------------------------------------------
+// The window's operations
+
+void Poker_Ctrn::init()
+{
+    // A hand on the table ends here, unpaid: its timers stop and every later hand
+    // is dealt into empty hands.
+    dealTimer_->stop();
+    refreshTimer_->stop();
+    hand_.clear();
+
+    myCards = std::make_shared<cards>(1);
+    CasinoHost *h = host();
+    playerTxt_->setText(h ? h->getCurPlayer() : QString());
+    // Shuffles at once, also while the last shuffle's sound still plays.
+    myshufThread_->start();
+    hasBeenInited = true;
+    refreshTable();
+    emit setButtons(0);
+}
+
+void Poker_Ctrn::checkReinit()
+{
+    if (hand_.reinitComplete())
+        return;
+    refreshTimer_->stop();
+    reinit();
+}
+
+bool Poker_Ctrn::allowBet()
+{
+    return hand_.allowBet();
+}
+
+void Poker_Ctrn::doTheDeal()
+{
+    switch (hand_.press()) {
+    case TcpHand::Press::Deal:
+        if (!myCards || !hand_.deal(myCards->myDeck))
+            return;
+        dealTimer_->start();
+        break;
+    case TcpHand::Press::Play:
+        play();
+        break;
+    case TcpHand::Press::Ignored:
+        // The reveal runs: the hand is dealt once.
+        break;
+    case TcpHand::Press::Unexpected:
+        Notifier::showMessage(QStringLiteral("We're in DoTheDeal and the val of dealCount = ")
+                              + QString::number(hand_.dealCount()));
+        break;
+    }
+}
+
+void Poker_Ctrn::playerFolds()
+{
+    if (!hand_.fold())
+        return;
+    refreshDealerSlots();
+    QPointer<Poker_Ctrn> self(this);
+    emit setButtons(3);
+    if (!self || hand_.dealCount() != 3)
+        return;
+    refreshTimer_->start();
+}
+
+// ---------------------------------------------------------------------------
+// Bets, the deal and the decision
+
+bool Poker_Ctrn::stakeBet(TcpHand::Bet bet)
+{
+    if (!hand_.betOpen(bet))
+        return false;
+    CasinoHost *h = host();
+    if (!h)
+        return false;
+    const quint64 ticket = hand_.handNo();
+    // The window may show its message box here, and timers run meanwhile.
+    QPointer<Poker_Ctrn> self(this);
+    const bool staked = h->decreCash();
+    if (!self)
+        return false;
+    switch (hand_.placeBet(bet, ticket, staked)) {
+    case TcpHand::Placed::Yes:
+        return true;
+    case TcpHand::Placed::Refused:
+        if (bet == TcpHand::Bet::Play)
+            reinit();
+        return false;
+    case TcpHand::Placed::Stale:
+        return false;
+    }
+    return false;
+}
+
+void Poker_Ctrn::pairsPlusCnv_MouseUp()
+{
+    if (!stakeBet(TcpHand::Bet::PairPlus))
+        return;
+    Globals::gPlaySound(Res::ChipSnd());
+    pairsPlusCnv_->update();
+}
+
+void Poker_Ctrn::anteCnv_MouseUp()
+{
+    CasinoHost *h = host();
+    if (!h || !h->playerSet()) {
+        Notifier::showMessage(QStringLiteral("Please choose a Player"));
+        return;
+    }
+    if (!stakeBet(TcpHand::Bet::Ante))
+        return;
+    Globals::gPlaySound(Res::ChipSnd());
+    anteCnv_->update();
+    emit setButtons(hand_.dealCount());
+}
+
+void Poker_Ctrn::dealTimer_Action()
+{
+    const int position = hand_.revealNext();
+    if (position < 0) {
+        dealTimer_->stop();
+        return;
+    }
+    const int index = position / 2;
+    if (position % 2 == 0)
+        plCardCnv_[index]->update();
+    else
+        dlrCardCnv_[index]->update();
+    Globals::gPlaySound(Res::cardDeal2());
+    if (hand_.dealCount() == 2) {
+        dealTimer_->stop();
+        emit setButtons(2);
+    }
+}
+
+void Poker_Ctrn::play()
+{
+    if (!stakeBet(TcpHand::Bet::Play))
+        return;
+    Globals::gPlaySound(Res::ChipSnd());
+    playCnv_->update();
+    refreshDealerSlots();
+    decideWinner();
+}
+
+void Poker_Ctrn::decideWinner()
+{
+    if (!myCards)
+        return;
+    const std::optional<TcpResult> result = hand_.decide(*myCards);
+    if (!result)
+        return;
+    resultCnv_->update();
+    notQualifyTxt_->setVisible(result->notQualify);
+    const quint64 decided = hand_.handNo();
+    QPointer<Poker_Ctrn> self(this);
+    emit addWinnings(result->multiple);
+    if (!self || hand_.handNo() != decided)
+        return;
+    emit setButtons(3);
+    if (!self || hand_.handNo() != decided)
+        return;
+    refreshTimer_->start();
+}
+
+void Poker_Ctrn::RefreshTimer_Action()
+{
+    reinit();
+}
+
+void Poker_Ctrn::reinit()
+{
+    hand_.clear();
+    refreshTable();
+    QPointer<Poker_Ctrn> self(this);
+    emit setButtons(0);
+    if (!self)
+        return;
+    // The same deck again, shuffled before its first card is dealt.
+    myshufThread_->start();
+}
+
+void Poker_Ctrn::myshufThread_Run()
+{
+    if (myCards)
+        myCards->shufflePasses();
+}

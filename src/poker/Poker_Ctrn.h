@@ -1,0 +1,110 @@
+#pragma once
+#include "casino/CasinoPanel.h"
+#include "poker/TcpRules.h"
+
+#include <QColor>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPainter;
+class QTimer;
+class ShufThread;
+class cards;
+class myBufferedCnv;
+
+// The three-card poker table: an ante and, if wanted, a pair-plus bet on their
+// spots, then six cards dealt one by one every 300 ms (the dealer's face down),
+// then Play (a play stake equal to the ante) or Fold. Play turns the dealer's
+// cards over, compares the hands and reports the return; four seconds after
+// the hand, or at once on "Reset", the table is cleared and the deck shuffled.
+//
+// Every stake is asked of the window (host()->decreCash()); the window may show
+// a message box meanwhile, so the table checks afterwards that it and its hand
+// are still there. The rules live in TcpHand; this panel draws from it.
+class Poker_Ctrn : public PokerPanel
+{
+    Q_OBJECT
+public:
+    explicit Poker_Ctrn(QWidget *parent = nullptr);
+    ~Poker_Ctrn() override;
+
+    // CasinoPanel
+    void init() override;
+    void checkReinit() override;
+    bool allowBet() override;
+    void doTheDeal() override;
+    // PokerPanel
+    void playerFolds() override;
+
+    // Set by init; nothing reads it.
+    bool hasBeenInited = false;
+
+    // Controls, by their names.
+    QWidget *GreenTurf() const { return greenTurf_; }
+    QLabel *StaticText1() const { return staticText1_; }
+    myBufferedCnv *dlrCardCnv(int i) const;
+    myBufferedCnv *plCardCnv(int i) const;
+    QLabel *playerTxt() const { return playerTxt_; }
+    QTimer *RefreshTimer() const { return refreshTimer_; }
+    QWidget *resultCnv() const { return resultCnv_; }
+    QWidget *pairsPlusCnv() const { return pairsPlusCnv_; }
+    QWidget *anteCnv() const { return anteCnv_; }
+    QWidget *playCnv() const { return playCnv_; }
+    QLabel *StaticText2() const { return staticText2_; }
+    QLabel *notQualifyTxt() const { return notQualifyTxt_; }
+    ShufThread *myshufThread() const { return myshufThread_; }
+    QTimer *dealTimer() const { return dealTimer_; }
+
+    // Read-only view of the hand.
+    const TcpHand &hand() const { return hand_; }
+    // The light colour of the result line's last paint.
+    QColor resultColour() const { return resultColour_; }
+
+    // Tests only: the deck after init or a clear, so its order can be stacked. The
+    // next clear shuffles it again.
+    cards *deckForTest() const { return myCards.get(); }
+
+private:
+    void GreenTurf_Open();
+    void Event_Open();
+    void dlrCardCnv_Paint(int index);
+    void plCardCnv_Paint(int index);
+    void resultCnv_Paint(QPainter &g);
+    void pairsPlusCnv_Paint(QPainter &g);
+    void anteCnv_Paint(QPainter &g);
+    void playCnv_Paint(QPainter &g);
+    void pairsPlusCnv_MouseUp();
+    void anteCnv_MouseUp();
+    void RefreshTimer_Action();
+    void dealTimer_Action();
+    void myshufThread_Run();
+
+    // Asks the window for one stake for the bet and places it; true when the chip
+    // lies on its spot. A refused play stake clears the table.
+    bool stakeBet(TcpHand::Bet bet);
+    void play();
+    void decideWinner();
+    void reinit();
+    void refreshTable();
+    void refreshDealerSlots();
+
+    TcpHand hand_;
+    std::shared_ptr<cards> myCards;
+    QColor resultColour_;
+
+    QWidget *greenTurf_ = nullptr;
+    QLabel *staticText1_ = nullptr;
+    std::array<myBufferedCnv *, TcpHand::kHandSize> dlrCardCnv_{};
+    std::array<myBufferedCnv *, TcpHand::kHandSize> plCardCnv_{};
+    QLabel *playerTxt_ = nullptr;
+    QTimer *refreshTimer_ = nullptr;
+    QWidget *resultCnv_ = nullptr;
+    QWidget *pairsPlusCnv_ = nullptr;
+    QWidget *anteCnv_ = nullptr;
+    QWidget *playCnv_ = nullptr;
+    QLabel *staticText2_ = nullptr;
+    QLabel *notQualifyTxt_ = nullptr;
+    ShufThread *myshufThread_ = nullptr;
+    QTimer *dealTimer_ = nullptr;
+};
