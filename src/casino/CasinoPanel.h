@@ -28,6 +28,9 @@ public:
     // it, shows "Your bet is too large for the available cash. Please adjust the bet." and
     // returns false; nothing changes then. Used by panels that place their own bets.
     virtual bool decreCash() = 0;
+    // True when the cash covers half the current bet: the blackjack panel offers insurance
+    // or even money only then. A host that cannot tell answers false.
+    virtual bool coversHalfBet() const { return false; }
 };
 
 // The protocol every casino game panel implements (a 600 x 294 panel on the casino
@@ -113,6 +116,13 @@ public:
     virtual void playerSplits() = 0;
     // The hand ends and the table is cleared; the window has returned half the bet.
     virtual void playerSurrenders() = 0;
+
+    // What the window asks before it moves any money for Double, Split or Surrender; on
+    // false it moves none. Double and Surrender: the first two cards of an unsplit hand
+    // in the player's turn. Split: the dealt pair in the player's turn.
+    virtual bool mayDouble() const = 0;
+    virtual bool maySplit() const = 0;
+    virtual bool maySurrender() const = 0;
 
 signals:
     // handOver false: the player's turn ("Hit", Stand, Double and Surrender shown);

@@ -343,6 +343,11 @@ qint32 JacksScrn::getCurBet() const { return theBet; }
 QString JacksScrn::getCurPlayer() const { return curPlayer; }
 bool JacksScrn::playerSet() const { return !curPlayer.isEmpty(); }
 
+bool JacksScrn::coversHalfBet() const
+{
+    return curCash - 0.5 * double(theBet) >= 0;
+}
+
 bool JacksScrn::decreCash()
 {
     return Poker_Ctrn1_decreCash();
@@ -731,7 +736,14 @@ bool JacksScrn::takeSecondStake()
 void JacksScrn::dblDownBtn_MouseUp()
 {
     dblDownBtn->hndlMouseUp();
-    if (WhichGame != CasinoGame::Blackjack || !BJack_Ctrn1 || !takeSecondStake())
+    if (WhichGame != CasinoGame::Blackjack || !BJack_Ctrn1)
+        return;
+    // The hand is asked first: no stake is ever taken for a move it then refuses.
+    if (!BJack_Ctrn1->mayDouble()) {
+        QApplication::beep();
+        return;
+    }
+    if (!takeSecondStake())
         return;
     BJack_Ctrn1->hitThePlayer(true);
 }
@@ -739,11 +751,21 @@ void JacksScrn::dblDownBtn_MouseUp()
 void JacksScrn::SplitBtn_MouseUp()
 {
     SplitBtn->hndlMouseUp();
+    if (WhichGame != CasinoGame::Blackjack || !BJack_Ctrn1)
+        return;
+    if (!BJack_Ctrn1->maySplit()) {
+        QApplication::beep();
+        return;
+    }
     // Refused: the hand goes on unsplit and the button stays.
-    if (WhichGame != CasinoGame::Blackjack || !BJack_Ctrn1 || !takeSecondStake())
+    if (!takeSecondStake())
         return;
     BJack_Ctrn1->playerSplits();
+    // With the window's one bet, a double or a surrender of a split hand would charge and
+    // pay the wrong stake: neither is offered after a split.
     SplitBtn->hide();
+    dblDownBtn->hide();
+    surrenderBtn->hide();
 }
 
 void JacksScrn::surrenderBtn_MouseUp()
@@ -751,6 +773,10 @@ void JacksScrn::surrenderBtn_MouseUp()
     surrenderBtn->hndlMouseUp();
     if (WhichGame != CasinoGame::Blackjack || !BJack_Ctrn1)
         return;
+    if (!BJack_Ctrn1->maySurrender()) {
+        QApplication::beep();
+        return;
+    }
     curCash = CasinoMoney::credit(curCash, 0.5, theBet);
     setBetFlds();
     BJack_Ctrn1->playerSurrenders();

@@ -43,6 +43,7 @@ public:
     QString getCurPlayer() const override;
     bool playerSet() const override;
     bool decreCash() override;
+    bool coversHalfBet() const override;
 
     // Public operations for the panels and the other windows.
     void insertNewPlayer(const QString &name);

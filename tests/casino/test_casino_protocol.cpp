@@ -33,6 +33,10 @@ public:
     void hitThePlayer(bool d) override { calls << QStringLiteral("hitThePlayer(%1)").arg(d); }
     void playerSplits() override { calls << QStringLiteral("playerSplits"); }
     void playerSurrenders() override { calls << QStringLiteral("playerSurrenders"); }
+    bool mayDouble() const override { return mayMove; }
+    bool maySplit() const override { return mayMove; }
+    bool maySurrender() const override { return mayMove; }
+    bool mayMove = true;
 };
 
 class FakePoker : public Recording<PokerPanel>
@@ -295,4 +299,36 @@ TEST_F(CasinoProtocol, AHiddenJacksTableLeavesTheShownGamesDealButton)
     // Back at Jacks or Better the button reads "Deal" again.
     w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+}
+
+TEST_F(CasinoProtocol, AMoveTheHandRefusesMovesNoMoney)
+{
+    JacksScrn *w = table(QStringLiteral("100"), 10);
+    w->menuItemAction(QStringLiteral("GameBlackjack"));
+    click(w->dealBtn);
+    ASSERT_EQ(cash(w), 90.0);
+    bj->handOnTable = true;
+    emit bj->setButtons(true, false);
+    bj->calls.clear();
+    bj->mayMove = false;
+    for (QWidget *button : {static_cast<QWidget *>(w->dblDownBtn), static_cast<QWidget *>(w->SplitBtn),
+                            static_cast<QWidget *>(w->surrenderBtn)}) {
+        click(button);
+        EXPECT_EQ(cash(w), 90.0) << button->objectName().toStdString();
+        EXPECT_EQ(w->getCurBet(), 10);
+    }
+    EXPECT_TRUE(bj->calls.isEmpty()) << bj->calls.join(',').toStdString();
+
+    // Allowed, a split hides Double and Surrender with itself.
+    bj->mayMove = true;
+    click(w->SplitBtn);
+    EXPECT_EQ(cash(w), 80.0);
+    EXPECT_FALSE(shown(w->SplitBtn) || shown(w->dblDownBtn) || shown(w->surrenderBtn));
+    EXPECT_TRUE(shown(w->standBtn));
+
+    // The insurance question's test of the cash: half the bet, now 20.
+    EXPECT_TRUE(w->coversHalfBet());
+    emit bj->addWinnings(-3.95);
+    EXPECT_EQ(cash(w), 1.0);
+    EXPECT_FALSE(w->coversHalfBet());
 }
