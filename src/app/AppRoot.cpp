@@ -1,6 +1,7 @@
 #include "app/AppRoot.h"
 
 #include "app/QuitSignals.h"
+#include "blackjack/BJack_Ctrn.h"
 #include "cards/FileTypes1.h"
 #include "cards/QtSound.h"
 #include "casino/JacksScrn.h"
@@ -32,6 +33,7 @@ void openGolf()
 void attachGames(JacksScrn *casino)
 {
     casino->attachJacks(new JOB_Ctrn);
+    casino->attachBlackjack(new BJack_Ctrn);
     casino->attachPoker(new Poker_Ctrn);
     casino->setGolfOpener(&openGolf);
 }

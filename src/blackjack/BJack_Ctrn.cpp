@@ -1,0 +1,515 @@
+#include "blackjack/BJack_Ctrn.h"
+
+#include "cards/Globals.h"
+#include "cards/Pictures.h"
+#include "cards/PrefsModule.h"
+#include "cards/Resources.h"
+#include "cards/ShufThread.h"
+#include "cards/cards.h"
+#include "casino/CasinoWidgets.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace BJack {
+
+// A member of the player's or the dealer's card-canvas array: 72 x 96, drawn by the
+// panel's paint handler of its array from the hand's state at that moment.
+class CardCnv : public QWidget
+{
+public:
+    CardCnv(BJack_Ctrn *panel, bool dealer, int index, QWidget *parent)
+        : QWidget(parent), panel_(panel), dealer_(dealer), index_(index)
+    {
+        setObjectName(QStringLiteral("%1%2").arg(dealer ? "dlrCardCnv" : "plCardCnv").arg(index));
+        setFocusPolicy(Qt::NoFocus);
+        // The cards cannot be clicked: presses go to the table below.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    int index() const { return index_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        if (dealer_)
+            panel_->dlrCardCnv_Paint(index_, g);
+        else
+            panel_->plCardCnv_Paint(index_, g);
+    }
+
+private:
+    BJack_Ctrn *panel_;
+    bool dealer_;
+    int index_;
+};
+
+} // namespace BJack
+
+namespace {
+
+constexpr int kPanelWidth = 600;
+constexpr int kPanelHeight = 294;
+constexpr int kCardWidth = 72;
+constexpr int kCardHeight = 96;
+const QColor kEmptySlot(0x70, 0x8A, 0x7D);
+const QColor kLightYellow(0xFF, 0xF7, 0x7B);
+
+// A canvas drawn by a handler of the panel.
+class PaintCnv : public QWidget
+{
+public:
+    PaintCnv(QWidget *parent, std::function<void(QPainter &)> paint)
+        : QWidget(parent), paint_(std::move(paint))
+    {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        paint_(g);
+    }
+
+private:
+    std::function<void(QPainter &)> paint_;
+};
+
+Sound *soundOf(BJSound sound)
+{
+    switch (sound) {
+    case BJSound::CardDeal: return Res::cardDeal2();
+    case BJSound::Lose: return Res::awwww();
+    case BJSound::Push: return Res::ehhh();
+    case BJSound::Win: return Res::right1();
+    }
+    return nullptr;
+}
+
+// A light colour channel for the result line, from the shared generator.
+int lightChannel()
+{
+    QRandomGenerator *r = Globals::r ? Globals::r : QRandomGenerator::global();
+    return int(r->bounded(128, 256));
+}
+
+} // namespace
+
+BJack_Ctrn::BJack_Ctrn(QWidget *parent)
+    : BlackjackPanel(parent)
+{
+    setObjectName(QStringLiteral("BJack_Ctrn"));
+    setFixedSize(kPanelWidth, kPanelHeight);
+    setFocusPolicy(Qt::NoFocus);
+
+    // Created in this order: a later control lies above the earlier ones.
+    greenTurf_ = new PaintCnv(this, [this](QPainter &g) {
+        if (QPixmap *table = Res::BJACK_Bkg3())
+            g.drawPixmap(0, 0, *table);
+    });
+    greenTurf_->setObjectName(QStringLiteral("greenTurf"));
+    greenTurf_->setGeometry(0, 0, kPanelWidth, kPanelHeight);
+
+    QWidget *t = greenTurf_;
+    StaticText1_ = CasinoWidgets::label(t, QStringLiteral("Dealer"), QRect(250, 0, 100, 20), kLightYellow);
+    StaticText1_->setObjectName(QStringLiteral("StaticText1"));
+    // The player's name is shown as typed, never as markup.
+    playerTxt_ = CasinoWidgets::label(t, QString(), QRect(220, 144, 160, 20), kLightYellow);
+    playerTxt_->setObjectName(QStringLiteral("playerTxt"));
+
+    const auto slot = [this, t](bool dealer, int index, int left, int top) {
+        auto *c = new BJack::CardCnv(this, dealer, index, t);
+        c->setGeometry(left, top, kCardWidth, kCardHeight);
+        return c;
+    };
+    plCardCnv_.push_back(slot(false, 0, BJackHand::kFirstLeft, BJackHand::kPlayerTop));
+    plCardCnv_.push_back(slot(false, 1, BJackHand::kSecondLeft, BJackHand::kPlayerTop));
+    dlrCardCnv_.push_back(slot(true, 0, BJackHand::kFirstLeft, BJackHand::kDealerTop));
+    dlrCardCnv_.push_back(slot(true, 1, BJackHand::kSecondLeft, BJackHand::kDealerTop));
+
+    DlrTotal_ = CasinoWidgets::label(t, QString(), QRect(132, 4, 70, 22), Qt::black, Qt::AlignCenter, 14);
+    DlrTotal_->setObjectName(QStringLiteral("DlrTotal"));
+    plTotal_ = CasinoWidgets::label(t, QString(), QRect(132, 144, 70, 20), Qt::black, Qt::AlignCenter, 14);
+    plTotal_->setObjectName(QStringLiteral("plTotal"));
+    plTotal2_ = CasinoWidgets::label(t, QString(), QRect(396, 144, 70, 20), Qt::black, Qt::AlignCenter, 14);
+    plTotal2_->setObjectName(QStringLiteral("plTotal2"));
+
+    resultCnv_ = new PaintCnv(t, [this](QPainter &g) { resultCnv_Paint(g); });
+    resultCnv_->setObjectName(QStringLiteral("resultCnv"));
+    resultCnv_->setGeometry(10, 66, 200, 60);
+
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    CountFld_ = CasinoWidgets::label(t, QString(), QRect(10, 6, 110, 18), Qt::black, left, 10);
+    CountFld_->setObjectName(QStringLiteral("CountFld"));
+    DeckFld_ = CasinoWidgets::label(t, QString(), QRect(10, 30, 110, 18), Qt::black, left, 10);
+    DeckFld_->setObjectName(QStringLiteral("DeckFld"));
+
+    dealTimer_ = new QTimer(this);
+    dealTimer_->setObjectName(QStringLiteral("dealTimer"));
+    dealTimer_->setInterval(500);
+    connect(dealTimer_, &QTimer::timeout, this, &BJack_Ctrn::dealTimer_Action);
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setObjectName(QStringLiteral("refreshTimer"));
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(4000);
+    connect(refreshTimer_, &QTimer::timeout, this, &BJack_Ctrn::refreshTimer_Action);
+
+    dealerHandTimer_ = new QTimer(this);
+    dealerHandTimer_->setObjectName(QStringLiteral("dealerHandTimer"));
+    dealerHandTimer_->setInterval(1300);
+    connect(dealerHandTimer_, &QTimer::timeout, this, &BJack_Ctrn::dealerHandTimer_Action);
+
+    myShufThread_ = new ShufThread(this);
+    myShufThread_->setObjectName(QStringLiteral("myShufThread"));
+    connect(myShufThread_, &ShufThread::Run, this, &BJack_Ctrn::myShufThread_Run);
+
+    greenTurf_Open();
+    Event_Open();
+}
+
+BJack_Ctrn::~BJack_Ctrn() = default;
+
+QWidget *BJack_Ctrn::plCardCnv(int i) const
+{
+    return (i >= 0 && i < int(plCardCnv_.size())) ? plCardCnv_[size_t(i)] : nullptr;
+}
+
+QWidget *BJack_Ctrn::dlrCardCnv(int i) const
+{
+    return (i >= 0 && i < int(dlrCardCnv_.size())) ? dlrCardCnv_[size_t(i)] : nullptr;
+}
+
+void BJack_Ctrn::greenTurf_Open()
+{
+    greenTurf_->update();
+}
+
+void BJack_Ctrn::Event_Open()
+{
+    dealTimer_->setInterval(300);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void BJack_Ctrn::plCardCnv_Paint(int index, QPainter &g)
+{
+    const BJackHand::CanvasCard shown = hand_.playerCanvas(index);
+    if (shown.kind == BJackHand::CanvasCard::Empty) {
+        g.fillRect(QRect(0, 0, kCardWidth, kCardHeight), kEmptySlot);
+        return;
+    }
+    // A code without a face draws nothing; the player's cards never show a back.
+    if (QPixmap *face = cardPics::d.value(shown.code))
+        g.drawPixmap(0, 0, *face);
+}
+
+void BJack_Ctrn::dlrCardCnv_Paint(int index, QPainter &g)
+{
+    const BJackHand::CanvasCard shown = hand_.dealerCanvas(index);
+    switch (shown.kind) {
+    case BJackHand::CanvasCard::Empty:
+        g.fillRect(QRect(0, 0, kCardWidth, kCardHeight), kEmptySlot);
+        break;
+    case BJackHand::CanvasCard::Back:
+        if (QPixmap *back = Res::b1fv())
+            g.drawPixmap(0, 0, *back);
+        break;
+    case BJackHand::CanvasCard::Face:
+        if (QPixmap *face = cardPics::d.value(shown.code))
+            g.drawPixmap(0, 0, *face);
+        break;
+    }
+}
+
+void BJack_Ctrn::resultCnv_Paint(QPainter &g)
+{
+    const int red = lightChannel();
+    const int green = lightChannel();
+    const int blue = lightChannel();
+    const QString text = hand_.resultText();
+    if (text.isEmpty())
+        return;
+    QFont f = g.font();
+    f.setItalic(true);
+    f.setPixelSize(24);
+    g.setFont(f);
+    g.setPen(Qt::black);
+    g.drawText(22, 42, text);
+    g.setPen(QColor(red, green, blue));
+    g.drawText(20, 40, text);
+}
+
+// ---------------------------------------------------------------------------
+// The protocol
+
+void BJack_Ctrn::init()
+{
+    // A hand on the table ends here, stake lost: its timers stop and no card of it is
+    // dealt or paid afterwards.
+    if (hand_.phase() != BJackHand::Phase::Clear) {
+        QPointer<BJack_Ctrn> self(this);
+        dealTimer_->stop();
+        dealerHandTimer_->stop();
+        refreshTimer_->stop();
+        hand_.clearTable();
+        closeExtraCardCnvs();
+        applyEvents();
+        if (!self)
+            return;
+    }
+    playerTxt_->setText(host()->getCurPlayer());
+    myCards = std::make_shared<cards>(4);
+    // Started even while the last shuffle's sound still plays: it shuffles again at once,
+    // so the new shoe is never dealt unshuffled.
+    myShufThread_->start();
+    hand_.newShoe(int(myCards->myDeck.size()) - 1);
+    hasBeenInited = true;
+}
+
+void BJack_Ctrn::checkReinit()
+{
+    if (hand_.phase() != BJackHand::Phase::Settled)
+        return;
+    refreshTimer_->stop();
+    reinit();
+}
+
+bool BJack_Ctrn::allowBet()
+{
+    return hand_.allowBet();
+}
+
+void BJack_Ctrn::doTheDeal()
+{
+    // Before init there is no shoe; during a hand a deal press changes nothing.
+    if (!myCards || !hand_.deal(myCards->myDeck))
+        return;
+    if (!dealTimer_->isActive())
+        dealTimer_->start();
+}
+
+void BJack_Ctrn::playerStands()
+{
+    if (!hand_.inPlayerTurn())
+        return;
+    hand_.stand();
+    applyEvents();
+}
+
+void BJack_Ctrn::hitThePlayer(bool doubleDown)
+{
+    if (!hand_.inPlayerTurn() || (doubleDown && !hand_.mayDouble()))
+        return;
+    hand_.hit(doubleDown);
+    applyEvents();
+}
+
+void BJack_Ctrn::playerSplits()
+{
+    if (!hand_.maySplit())
+        return;
+    hand_.split();
+    applyEvents();
+}
+
+void BJack_Ctrn::playerSurrenders()
+{
+    if (!hand_.maySurrender())
+        return;
+    reinit();
+}
+
+bool BJack_Ctrn::mayDouble() const
+{
+    return hand_.mayDouble();
+}
+
+bool BJack_Ctrn::maySplit() const
+{
+    return hand_.maySplit();
+}
+
+bool BJack_Ctrn::maySurrender() const
+{
+    return hand_.maySurrender();
+}
+
+// ---------------------------------------------------------------------------
+// Timers and the hand's steps
+
+void BJack_Ctrn::dealTimer_Action()
+{
+    const int shown = hand_.revealNext();
+    switch (shown) {
+    case 1: plCardCnv_[0]->update(); break;
+    case 2: dlrCardCnv_[0]->update(); break;
+    case 3: plCardCnv_[1]->update(); break;
+    case 4: dlrCardCnv_[1]->update(); break;
+    default: break;
+    }
+    QPointer<BJack_Ctrn> self(this);
+    applyEvents();
+    if (!self)
+        return;
+    if (shown >= 4 || hand_.phase() != BJackHand::Phase::Reveal) {
+        dealTimer_->stop();
+        if (shown >= 4)
+            firstDealCheck();
+    }
+}
+
+void BJack_Ctrn::firstDealCheck()
+{
+    bool took = false;
+    const BJackHand::Question question = hand_.question();
+    // Offered only when the cash could pay for it; otherwise the hand goes on as declined.
+    if (question != BJackHand::Question::None && PrefsModule::prAskInsurance
+        && host()->coversHalfBet()) {
+        QPointer<BJack_Ctrn> self(this);
+        const quint32 serial = hand_.handSerial();
+        took = askAboutIns(question == BJackHand::Question::EvenMoney);
+        // Timers and the window run while the question is open: the hand may be gone.
+        if (!self || hand_.handSerial() != serial || hand_.question() != question)
+            return;
+    }
+    hand_.firstDealCheck(took);
+    applyEvents();
+}
+
+bool BJack_Ctrn::askAboutIns(bool isEvenMoney)
+{
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Question);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(isEvenMoney ? QStringLiteral("Even Money?") : QStringLiteral("Insurance?"));
+    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::AcceptRole);
+    QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::RejectRole);
+    box.setDefaultButton(no);
+    // Escape and the close box answer "No".
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void BJack_Ctrn::dealerHandTimer_Action()
+{
+    hand_.hitDealer();
+    applyEvents();
+}
+
+void BJack_Ctrn::refreshTimer_Action()
+{
+    reinit();
+}
+
+void BJack_Ctrn::myShufThread_Run()
+{
+    if (myCards)
+        myCards->shufflePasses();
+}
+
+void BJack_Ctrn::reinit()
+{
+    QPointer<BJack_Ctrn> self(this);
+    // No timer of the hand outlives its table.
+    dealTimer_->stop();
+    dealerHandTimer_->stop();
+    refreshTimer_->stop();
+    const bool reshuffle = hand_.clearTable();
+    closeExtraCardCnvs();
+    for (BJack::CardCnv *c : {plCardCnv_[0], dlrCardCnv_[0], plCardCnv_[1], dlrCardCnv_[1]})
+        c->update();
+    applyEvents();
+    if (!self)
+        return;
+    if (reshuffle) {
+        // With sound on the shuffle waits for its sound; the shoe is kept alive through
+        // that wait even if the game is started again meanwhile.
+        if (std::shared_ptr<cards> shoe = myCards)
+            shoe->doShuffle();
+        if (!self)
+            return;
+        hand_.restartShoe();
+    }
+    displayStats();
+}
+
+void BJack_Ctrn::displayStats()
+{
+    if (PrefsModule::prShowStats) {
+        CountFld_->setText(hand_.countText());
+        DeckFld_->setText(hand_.deckText());
+    } else {
+        CountFld_->clear();
+        DeckFld_->clear();
+    }
+}
+
+void BJack_Ctrn::addCardCnv(bool dealer, const BJEvent &e)
+{
+    std::vector<BJack::CardCnv *> &array = dealer ? dlrCardCnv_ : plCardCnv_;
+    // The member takes the index one above the highest in its array.
+    auto *c = new BJack::CardCnv(this, dealer, int(array.size()), greenTurf_);
+    c->setGeometry(e.left, dealer ? BJackHand::kDealerTop : BJackHand::kPlayerTop, kCardWidth,
+                   kCardHeight);
+    array.push_back(c);
+    c->show();
+    c->update();
+}
+
+void BJack_Ctrn::closeExtraCardCnvs()
+{
+    for (std::vector<BJack::CardCnv *> *array : {&plCardCnv_, &dlrCardCnv_}) {
+        // The highest index first; members 0 and 1 stay.
+        while (array->size() > 2) {
+            delete array->back();
+            array->pop_back();
+        }
+    }
+}
+
+void BJack_Ctrn::applyEvents()
+{
+    // The labels show the hand as it now stands, before anything is raised.
+    plTotal_->setText(hand_.plTotalText());
+    plTotal2_->setText(hand_.plTotal2Text());
+    DlrTotal_->setText(hand_.dlrTotalText());
+    displayStats();
+
+    QPointer<BJack_Ctrn> self(this);
+    const quint32 serial = hand_.handSerial();
+    for (const BJEvent &e : hand_.takeEvents()) {
+        switch (e.kind) {
+        case BJEvent::PlayerCard: addCardCnv(false, e); break;
+        case BJEvent::DealerCard: addCardCnv(true, e); break;
+        case BJEvent::FirstCardMoved: plCardCnv_[0]->move(e.left, BJackHand::kPlayerTop); break;
+        case BJEvent::HoleTurned: dlrCardCnv_[0]->update(); break;
+        case BJEvent::ResultChanged: resultCnv_->update(); break;
+        case BJEvent::Sound: Globals::gPlaySound(soundOf(e.sound)); break;
+        case BJEvent::Winnings: emit addWinnings(e.amount); break;
+        case BJEvent::Buttons: emit setButtons(e.canSplit, e.handOver); break;
+        case BJEvent::DealerDraws:
+            // Left running when it already runs, so its rhythm is kept.
+            if (!dealerHandTimer_->isActive())
+                dealerHandTimer_->start();
+            break;
+        case BJEvent::DealerStops: dealerHandTimer_->stop(); break;
+        case BJEvent::Settled:
+            if (!refreshTimer_->isActive())
+                refreshTimer_->start();
+            break;
+        }
+        // A window's handler may have ended this hand (or the panel) meanwhile.
+        if (!self || hand_.handSerial() != serial)
+            return;
+    }
+}

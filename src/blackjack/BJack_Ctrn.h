@@ -1,0 +1,118 @@
+#pragma once
+#include "blackjack/BJackRules.h"
+#include "casino/CasinoPanel.h"
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPainter;
+class QTimer;
+class ShufThread;
+class cards;
+
+namespace BJack {
+class CardCnv;
+}
+
+// The blackjack table: a four-deck shoe, the four first cards shown one by one, the
+// player's hits, stands, double, split and surrender, the dealer's draws, the settlement
+// as a multiple of the bet, and the running count with the share of the shoe dealt.
+//
+// Every rule decision is the hand's (BJackHand); the panel draws what the hand says and
+// performs the steps it reports, in order: canvases, sounds, timers and the two events.
+// It handles no money: the window takes the stakes and credits what addWinnings reports.
+class BJack_Ctrn : public BlackjackPanel
+{
+    Q_OBJECT
+public:
+    explicit BJack_Ctrn(QWidget *parent = nullptr);
+    ~BJack_Ctrn() override;
+
+    // CasinoPanel
+    void init() override;
+    void checkReinit() override;
+    bool allowBet() override;
+    void doTheDeal() override;
+
+    // BlackjackPanel: each changes nothing outside the player's turn.
+    void playerStands() override;
+    void hitThePlayer(bool doubleDown) override;
+    void playerSplits() override;
+    void playerSurrenders() override;
+    bool mayDouble() const override;
+    bool maySplit() const override;
+    bool maySurrender() const override;
+
+    // True once init has run.
+    bool hasBeenInited = false;
+
+    // Controls, by their names. Card canvases: members 0 and 1 always, further members
+    // while their cards are on the table; null for any other index.
+    QWidget *greenTurf() const { return greenTurf_; }
+    QLabel *StaticText1() const { return StaticText1_; }
+    QLabel *playerTxt() const { return playerTxt_; }
+    QWidget *plCardCnv(int i) const;
+    QWidget *dlrCardCnv(int i) const;
+    int plCardCnvCount() const { return int(plCardCnv_.size()); }
+    int dlrCardCnvCount() const { return int(dlrCardCnv_.size()); }
+    QLabel *DlrTotal() const { return DlrTotal_; }
+    QLabel *plTotal() const { return plTotal_; }
+    QLabel *plTotal2() const { return plTotal2_; }
+    QWidget *resultCnv() const { return resultCnv_; }
+    QLabel *CountFld() const { return CountFld_; }
+    QLabel *DeckFld() const { return DeckFld_; }
+    QTimer *dealTimer() const { return dealTimer_; }
+    QTimer *refreshTimer() const { return refreshTimer_; }
+    QTimer *dealerHandTimer() const { return dealerHandTimer_; }
+    ShufThread *myShufThread() const { return myShufThread_; }
+
+    // Read-only views for the window's tests.
+    const BJackHand &hand() const { return hand_; }
+    QString theResultTxt() const { return hand_.resultText(); }
+    // Tests only: the shoe after init, so its order can be stacked before the deal. The
+    // reshuffle at the cut point replaces a stacked order again.
+    cards *deckForTest() const { return myCards.get(); }
+
+private:
+    friend class BJack::CardCnv;
+
+    void greenTurf_Open();
+    void Event_Open();
+    void plCardCnv_Paint(int index, QPainter &g);
+    void dlrCardCnv_Paint(int index, QPainter &g);
+    void resultCnv_Paint(QPainter &g);
+    void dealTimer_Action();
+    void refreshTimer_Action();
+    void dealerHandTimer_Action();
+    void myShufThread_Run();
+
+    void firstDealCheck();
+    bool askAboutIns(bool isEvenMoney);
+    void reinit();
+    void displayStats();
+    // Performs what the hand reported, in order; stops when the panel is gone or a
+    // window's handler started another hand meanwhile.
+    void applyEvents();
+    void addCardCnv(bool dealer, const BJEvent &e);
+    void closeExtraCardCnvs();
+
+    BJackHand hand_;
+    std::shared_ptr<cards> myCards;
+
+    QWidget *greenTurf_ = nullptr;
+    QLabel *StaticText1_ = nullptr;
+    QLabel *playerTxt_ = nullptr;
+    std::vector<BJack::CardCnv *> plCardCnv_;
+    std::vector<BJack::CardCnv *> dlrCardCnv_;
+    QLabel *DlrTotal_ = nullptr;
+    QLabel *plTotal_ = nullptr;
+    QLabel *plTotal2_ = nullptr;
+    QWidget *resultCnv_ = nullptr;
+    QLabel *CountFld_ = nullptr;
+    QLabel *DeckFld_ = nullptr;
+    QTimer *dealTimer_ = nullptr;
+    QTimer *refreshTimer_ = nullptr;
+    QTimer *dealerHandTimer_ = nullptr;
+    ShufThread *myShufThread_ = nullptr;
+};
