@@ -102,7 +102,7 @@ void setTextColour(QWidget *w, const QColor &colour)
 
 // A one-line centred label showing its text as plain text, never as markup.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
-                  const QColor &colour, bool bold = false, bool italic = false, int pointSize = 0)
+                  const QColor &colour, bool bold = false, bool italic = false, int pixelSize = 0)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
@@ -112,8 +112,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     QFont f = label->font();
     f.setBold(bold);
     f.setItalic(italic);
-    if (pointSize > 0)
-        f.setPointSize(pointSize);
+    if (pixelSize > 0)
+        f.setPixelSize(pixelSize);
     label->setFont(f);
     setTextColour(label, colour);
     label->setText(text);
@@ -156,9 +156,10 @@ GolfScrn *GolfScrn::existing()
     return instance_ && !instance_->closed_ ? instance_.data() : nullptr;
 }
 
-void GolfScrn::setCloseHandover(std::function<void()> handover)
+std::function<void()> GolfScrn::setCloseHandover(std::function<void()> handover)
 {
-    closeHandover = std::move(handover);
+    std::swap(closeHandover, handover);
+    return handover;
 }
 
 GolfScrn::GolfScrn()

@@ -38,8 +38,8 @@ public:
     // The open golf window, or null; never builds one.
     static GolfScrn *existing();
     // What closing the window shows next; run inside the close, so some window is on
-    // screen all the time. Empty: nothing.
-    static void setCloseHandover(std::function<void()> handover);
+    // screen all the time. Empty: nothing. Returns the hand-over it replaces.
+    static std::function<void()> setCloseHandover(std::function<void()> handover);
 
     ~GolfScrn() override;
 
