@@ -339,13 +339,13 @@ void JacksScrn::Event_Open()
 // ---------------------------------------------------------------------------
 // Players, cash and bet
 
-qint32 JacksScrn::getCurBet() const { return theBet; }
-QString JacksScrn::getCurPlayer() const { return curPlayer; }
-bool JacksScrn::playerSet() const { return !curPlayer.isEmpty(); }
+qint32 JacksScrn::getCurBet() const { return session_.bet(); }
+QString JacksScrn::getCurPlayer() const { return session_.player(); }
+bool JacksScrn::playerSet() const { return session_.playerSet(); }
 
 bool JacksScrn::coversHalfBet() const
 {
-    return curCash - 0.5 * double(theBet) >= 0;
+    return session_.cash() - 0.5 * double(session_.bet()) >= 0;
 }
 
 bool JacksScrn::decreCash()
@@ -451,13 +451,9 @@ void JacksScrn::PlayerMenu_Change(int row)
         dealTxt->hide();
         return;
     }
-    const int index = row - 1;
-    if (index >= DBManager::playerNames.size())
+    // Stores the outgoing player, then loads the chosen one.
+    if (!getPlayerData(row - 1))
         return;
-    if (!curPlayer.isEmpty())
-        DBManager::updatePlayerData(curPlayer, curCash, theBet);
-    curPlayer = PlayerMenu->itemText(row);
-    getPlayerData(index);
     if (BJack_Ctrn1 && BJack_Ctrn1->isVisible())
         BJack_Ctrn1->init();
     else if (Poker_Ctrn1 && Poker_Ctrn1->isVisible())
@@ -476,19 +472,20 @@ void JacksScrn::insertNewPlayer(const QString &name)
     dealTxt->hide();
 }
 
-void JacksScrn::getPlayerData(int index)
+bool JacksScrn::getPlayerData(int index)
 {
-    curCash = DBManager::playerCash.value(index);
-    theBet = CasinoMoney::loadedBet(DBManager::playerLastBet.value(index));
+    if (!session_.choosePlayer(index))
+        return false;
     setBetFlds();
+    return true;
 }
 
 void JacksScrn::setBetFlds()
 {
-    betFld->setText(CasinoMoney::betText(theBet));
+    betFld->setText(CasinoMoney::betText(session_.bet()));
     cashCnv->update();
-    LArrowBtn->setVisible(theBet > 1);
-    RArrowBtn->setVisible(curCash >= theBet);
+    LArrowBtn->setVisible(session_.bet() > 1);
+    RArrowBtn->setVisible(session_.cash() >= session_.bet());
 }
 
 void JacksScrn::LArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers)
@@ -513,15 +510,16 @@ void JacksScrn::arrowClicked(bool up, Qt::KeyboardModifiers modifiers)
     }
     // Window managers often take Alt with a click, so Shift does it too.
     const qint32 step = (modifiers & (Qt::AltModifier | Qt::ShiftModifier)) ? 10 : 1;
-    theBet = up ? CasinoMoney::raiseBet(theBet, step, curCash)
-                : CasinoMoney::lowerBet(theBet, step, curCash);
+    if (up)
+        session_.raiseBet(step);
+    else
+        session_.lowerBet(step);
     setBetFlds();
 }
 
 bool JacksScrn::setTheBet()
 {
-    if (CasinoMoney::coversStake(curCash, theBet)) {
-        curCash -= theBet;
+    if (session_.takeStake()) {
         cashCnv->update();
         return true;
     }
@@ -531,7 +529,7 @@ bool JacksScrn::setTheBet()
 
 void JacksScrn::upDateCash(double amount)
 {
-    curCash = CasinoMoney::credit(curCash, amount, theBet);
+    session_.credit(amount);
     cashCnv->update();
 }
 
@@ -540,7 +538,7 @@ void JacksScrn::cashCnv_Paint(QPainter &g)
     QFont f = g.font();
     f.setBold(true);
     f.setPixelSize(24);
-    const QString text = CasinoMoney::formatCash(curCash);
+    const QString text = CasinoMoney::formatCash(session_.cash());
     // A fortune wider than the canvas is drawn smaller rather than cut off.
     while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) + 22 > cashCnv->width())
         f.setPixelSize(f.pixelSize() - 1);
@@ -573,12 +571,12 @@ bool JacksScrn::_FileRefinance_Action()
         return true;
     QPointer<JacksScrn> self(this);
     bool change = true;
-    if (CasinoMoney::refinanceAsks(curCash))
+    if (session_.refinanceAsks())
         change = askChange();
     if (!self)
         return true;
     if (change)
-        curCash = CasinoMoney::kRefinanceCash;
+        session_.refinance();
     setBetFlds();
     return true;
 }
@@ -640,11 +638,20 @@ void JacksScrn::initGameVars(CasinoGame game)
     dealTxt->show();
 }
 
+bool JacksScrn::refusedMidHand() const
+{
+    // A hand on any table keeps its game: leaving it would lose its stake unplayed.
+    if (allPanelsAllowBet())
+        return false;
+    QApplication::beep();
+    return true;
+}
+
 void JacksScrn::startGame(CasinoGame game)
 {
-    if (!gameAvailable(game))
+    if (!gameAvailable(game) || refusedMidHand())
         return;
-    if (game != CasinoGame::Golf && curPlayer.isEmpty()) {
+    if (game != CasinoGame::Golf && !session_.playerSet()) {
         showMessage(QStringLiteral("Please select or add a player."));
         return;
     }
@@ -721,14 +728,16 @@ void JacksScrn::standBtn_MouseUp()
 
 bool JacksScrn::takeSecondStake()
 {
-    // A bet that cannot be doubled is refused before any second stake is taken.
-    if (!CasinoMoney::canDouble(theBet)) {
+    switch (session_.takeSecondStake()) {
+    case CasinoSession::SecondStake::CannotDouble:
         QApplication::beep();
         return false;
-    }
-    if (!setTheBet())
+    case CasinoSession::SecondStake::TooLarge:
+        showMessage(CasinoMoney::betTooLargeText());
         return false;
-    theBet = CasinoMoney::doubledBet(theBet);
+    case CasinoSession::SecondStake::Taken:
+        break;
+    }
     setBetFlds();
     return true;
 }
@@ -777,7 +786,7 @@ void JacksScrn::surrenderBtn_MouseUp()
         QApplication::beep();
         return;
     }
-    curCash = CasinoMoney::credit(curCash, 0.5, theBet);
+    session_.refundHalf();
     setBetFlds();
     BJack_Ctrn1->playerSurrenders();
 }
@@ -911,6 +920,8 @@ bool JacksScrn::chooseGameItem(CasinoGame game)
 {
     if (!gameAvailable(game))
         return false;
+    if (refusedMidHand())
+        return true;
     for (const GameRow &row : kGames)
         if (row.game == game)
             setGameChecks(QLatin1String(row.menuItem));
@@ -953,6 +964,8 @@ bool JacksScrn::_InstructionViewInstructions_Action()
 
 bool JacksScrn::_InstructionPreferences_Action()
 {
+    if (refusedMidHand())
+        return true;
     initGameVars(CasinoGame::Chooser);
     return true;
 }
@@ -995,8 +1008,7 @@ void JacksScrn::keyPressEvent(QKeyEvent *event)
 
 void JacksScrn::Event_Close()
 {
-    if (!curPlayer.isEmpty())
-        DBManager::updatePlayerData(curPlayer, curCash, theBet);
+    session_.store();
 }
 
 void JacksScrn::closeEvent(QCloseEvent *event)

@@ -1,6 +1,8 @@
 #pragma once
 #include "casino/CasinoGame.h"
 #include "casino/CasinoPanel.h"
+#include "casino/CasinoSession.h"
+#include "casino/DBPlayerStore.h"
 #include "shell/MenuBar1.h"
 
 #include <QMainWindow>
@@ -50,7 +52,7 @@ public:
     void upDateCash(double amount);
     void hndlDealBtn();
 
-    double getCurCash() const { return curCash; }
+    double getCurCash() const { return session_.cash(); }
     int whichGame() const { return static_cast<int>(WhichGame); }
     // True while no casino panel has a hand on the table.
     bool allPanelsAllowBet() const;
@@ -133,7 +135,7 @@ private:
     CasinoPanel *panel(CasinoGame game) const;
     void initGameVars(CasinoGame game);
     void setBetFlds();
-    void getPlayerData(int index);
+    bool getPlayerData(int index);
     bool askChange();
     bool setTheBet();
     // The second stake of a double or a split: refused with a beep when the bet cannot be
@@ -142,6 +144,9 @@ private:
     bool takeSecondStake();
     void showMessage(const QString &text);
     bool gameAvailable(CasinoGame game) const;
+    // While any panel has a hand on the table: beeps and answers true, and the caller
+    // changes nothing.
+    bool refusedMidHand() const;
     void startGame(CasinoGame game);
 
     void dealBtn_Open();
@@ -179,9 +184,9 @@ private:
     // A Game menu item: checks it alone and starts its game.
     bool chooseGameItem(CasinoGame game);
 
-    qint32 theBet = 0;
-    double curCash = 0.0;
-    QString curPlayer;
+    // The player, the cash and the bet, each change stored as it happens.
+    DBPlayerStore store_;
+    CasinoSession session_{store_};
     CasinoGame WhichGame = CasinoGame::Chooser;
 
     // The game panels by game number (JacksOrBetter, ThreeCardPoker, Blackjack).

@@ -333,52 +333,82 @@ bool insertName(const QString &name, const QString &cashText)
     return true;
 }
 
-void updatePlayerData(const QString &name, double cash, qint32 bet)
+namespace {
+
+enum class Write { Stored, NoRow, Failed };
+
+const QString &missingRowText()
 {
-    const QString missingRow = QStringLiteral(
+    static const QString text = QStringLiteral(
         "Database Error\n\nCould not find the selected record in the database.");
-    if (!theData) {
-        Notifier::showMessage(missingRow);
-        return;
-    }
-    if (!exec("BEGIN")) {
-        DisplayDatabaseError();
-        return;
-    }
-    // The first row of that name; the list holds each name once, so normally the only one.
-    sqlite3_int64 rowId = 0;
-    int found;
+    return text;
+}
+
+// Set once a quiet store has shown its failure: later failures of the run stay silent.
+bool storeFailureShown = false;
+
+// One bound UPDATE of the first row of that name, in a transaction whose every step is
+// checked; the arrays follow only a committed write. Shows nothing.
+Write writePlayer(const QString &name, double cash, qint32 bet)
+{
+    if (!theData)
+        return Write::NoRow;
+    if (!exec("BEGIN"))
+        return Write::Failed;
+    int changed = 0;
+    bool ok;
     {
-        Statement select("SELECT dataID FROM PlayerData WHERE PlName = ?1 ORDER BY dataID LIMIT 1");
-        found = select.prepared() && select.bindText(1, name) ? select.step() : SQLITE_ERROR;
-        if (found == SQLITE_ROW)
-            rowId = sqlite3_column_int64(select.handle(), 0);
-    }
-    if (found == SQLITE_DONE) {
-        rollback();
-        Notifier::showMessage(missingRow);
-        return;
-    }
-    bool ok = found == SQLITE_ROW;
-    if (ok) {
-        Statement update("UPDATE PlayerData SET PlCash = ?1, PlBet = ?2 WHERE dataID = ?3");
-        // As text with 17 significant digits: a number bound into this text column
-        // would be stored with only 15, and would not read back as the same cash.
+        // The list holds each name once, so the first row of a name is normally the only one.
+        // The cash goes in as text with 17 significant digits: a number bound into this
+        // text column would be stored with only 15, and would not read back as the same cash.
+        Statement update("UPDATE PlayerData SET PlCash = ?1, PlBet = ?2 WHERE dataID = "
+                         "(SELECT min(dataID) FROM PlayerData WHERE PlName = ?3)");
         ok = update.prepared() && update.bindText(1, QString::number(cash, 'g', 17))
-            && update.bindInt64(2, bet)
-            && update.bindInt64(3, rowId) && update.step() == SQLITE_DONE;
+            && update.bindInt64(2, bet) && update.bindText(3, name)
+            && update.step() == SQLITE_DONE;
+        changed = ok ? sqlite3_changes(theData) : 0;
     }
-    ok = ok && exec("COMMIT");
-    if (!ok) {
+    if (ok && changed == 0) {
         rollback();
-        DisplayDatabaseError();
-        return;
+        return Write::NoRow;
+    }
+    if (!ok || !exec("COMMIT")) {
+        rollback();
+        return Write::Failed;
     }
     const int index = int(playerNames.indexOf(name));
     if (index >= 0) {
         playerCash[index] = cash;
         playerLastBet[index] = bet;
     }
+    return Write::Stored;
+}
+
+void showWriteFailure(Write result)
+{
+    if (result == Write::NoRow)
+        Notifier::showMessage(missingRowText());
+    else if (result == Write::Failed)
+        DBManager::DisplayDatabaseError();
+}
+
+} // namespace
+
+void updatePlayerData(const QString &name, double cash, qint32 bet)
+{
+    showWriteFailure(writePlayer(name, cash, bet));
+}
+
+bool storePlayerData(const QString &name, double cash, qint32 bet)
+{
+    const Write result = writePlayer(name, cash, bet);
+    if (result == Write::Stored)
+        return true;
+    if (!storeFailureShown) {
+        storeFailureShown = true;
+        showWriteFailure(result);
+    }
+    return false;
 }
 
 bool check4DuplName(const QString &name)
@@ -388,6 +418,7 @@ bool check4DuplName(const QString &name)
 
 void resetForTest()
 {
+    storeFailureShown = false;
     closeDatabase();
     lastErrorCode = SQLITE_OK;
     lastErrorMessage.clear();

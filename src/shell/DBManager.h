@@ -34,8 +34,14 @@ void DisplayDatabaseError();
 bool insertName(const QString &name, const QString &cashText);
 
 // Writes the cash and the last bet into the row of that name and, once committed,
-// into the arrays. A missing row or a failure leaves everything unchanged.
+// into the arrays: one bound UPDATE in a checked transaction. A missing row or a
+// failure leaves everything unchanged and shows its box.
 void updatePlayerData(const QString &name, double cash, qint32 bet);
+
+// The same write for the stores made during play: true when committed. A failure
+// shows its box only the first time in the run (play goes on with the cash in
+// memory, and a box at every hand would stop it); later failures stay silent.
+bool storePlayerData(const QString &name, double cash, qint32 bet);
 
 // True when the name (compared exactly, case and all) is already in playerNames.
 bool check4DuplName(const QString &name);

@@ -126,21 +126,16 @@ TEST_F(CasinoJob, BetStaysAtTheStakeUntilTheTableIsClear)
         EXPECT_EQ(w->betFld->text(), QStringLiteral("$5"));
     };
     tryArrows();
+    // The chooser is refused while the hand is on the table.
     w->menuItemAction(QStringLiteral("InstructionPreferences"));
-    EXPECT_EQ(w->whichGame(), -1);
+    EXPECT_EQ(w->whichGame(), 0);
     tryArrows();
-    // The keys still reach the hand left on the table.
     key(w, Qt::Key_1, QStringLiteral("1"));
     key(w, Qt::Key_2, QStringLiteral("2"));
     EXPECT_TRUE(job(w)->hand().isHeld(1));
-    // Return does nothing on the chooser.
-    pressReturn(w);
-    EXPECT_EQ(dealCount(w), 1);
 
-    // Finish the hand on its own table: Draw is the window's deal press.
-    w->hndlDealBtn(); // the chooser shows no game: nothing
-    EXPECT_EQ(dealCount(w), 1);
-    job(w)->doTheDeal();
+    // Draw is the window's deal press.
+    pressReturn(w);
     ASSERT_EQ(dealCount(w), 2);
     EXPECT_EQ(cash(w), 95.0 + 125.0) << "paid at the bet it was staked with";
     tryArrows();
@@ -161,7 +156,7 @@ TEST_F(CasinoJob, PlayerStaysUntilTheTableIsClear)
     EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Ann"));
     EXPECT_EQ(w->PlayerMenu->currentIndex(), annRow);
     EXPECT_EQ(cash(w), 95.0);
-    EXPECT_EQ(DBManager::playerCash.value(0), 100.0) << "nothing stored mid-hand";
+    EXPECT_EQ(DBManager::playerCash.value(0), 95.0) << "the stake is stored as it is taken";
 
     chooseRow(w, 0);
     EXPECT_TRUE(w->dealBtn->isVisible()) << "the prompt row must not strand the hand";
@@ -195,26 +190,39 @@ TEST_F(CasinoJob, ChoosingTheGameAgainMidHandNeverGivesAFreeHand)
         JacksScrn *w = table();
         pressReturn(w);
         ASSERT_EQ(cash(w), 95.0);
-        double expected = 95.0;
         if (c.finished) {
             pressReturn(w);
             ASSERT_EQ(dealCount(w), 2);
-            expected = cash(w);
         }
-        if (QLatin1String(c.how) == QLatin1String("menu")) {
+        const double before = cash(w);
+        const int count = dealCount(w);
+        const QString caption = w->dealBtn->myCaption();
+        // Refused while the hand is on the table: it is neither ended nor dealt again.
+        if (QLatin1String(c.how) == QLatin1String("menu"))
             w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
-        } else {
-            w->menuItemAction(QStringLiteral("InstructionPreferences"));
-            QTest::mouseClick(w->Pref_Ctrn1->GameCnv(0), Qt::LeftButton);
+        else
+            w->Pref_Ctrn1_gameBtnClicked(0);
+        EXPECT_EQ(dealCount(w), count);
+        EXPECT_EQ(w->dealBtn->myCaption(), caption);
+        EXPECT_EQ(cash(w), before);
+        if (!c.finished) {
+            pressReturn(w);
+            ASSERT_EQ(dealCount(w), 2);
+            // Nothing held: the draw brings a pair of kings, which returns the stake.
+            EXPECT_EQ(cash(w), 100.0) << "the hand is drawn and paid once";
         }
-        EXPECT_EQ(dealCount(w), 0) << "the hand on the table ended";
-        EXPECT_FALSE(job(w)->refreshTimer()->isActive());
-        EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
-        EXPECT_EQ(cash(w), expected) << "the abandoned stake is not paid back";
+        const double expected = cash(w);
 
+        // Once the table is clear the game starts again, and the next hand is staked.
+        job(w)->checkReinit();
+        if (QLatin1String(c.how) == QLatin1String("menu"))
+            w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
+        else
+            w->Pref_Ctrn1_gameBtnClicked(0);
+        EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
         stack(w);
         pressReturn(w);
-        EXPECT_EQ(cash(w), expected - 5.0) << "the next hand is staked";
+        EXPECT_EQ(cash(w), expected - 5.0);
         EXPECT_EQ(dealCount(w), 1);
         EXPECT_EQ(job(w)->hand().theCards(), kKingsDeck.mid(0, 5)) << "dealt fresh";
 

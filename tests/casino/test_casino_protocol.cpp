@@ -2,6 +2,7 @@
 // recording panels: stakes, doubled bets, half-bet returns and the shared buttons.
 #include "casino_fixture.h"
 
+#include "cards/cards.h"
 #include "casino/Pref_Ctrn.h"
 #include "poker/JOB_Ctrn.h"
 #include "shell/controls/redCnvBtn.h"
@@ -240,31 +241,49 @@ TEST_F(CasinoProtocol, PokerButtonsFollowItsStates)
     EXPECT_EQ(cash(w), 25.0);
 }
 
-TEST_F(CasinoProtocol, AHiddenTableKeepsItsStakeButNotTheButtons)
+TEST_F(CasinoProtocol, AGameChosenMidHandIsRefusedAndTheHandIsStillPaid)
 {
     addStoredPlayer(QStringLiteral("Bob"), QStringLiteral("50"), 3);
     JacksScrn *w = table(QStringLiteral("100"), 10);
     w->menuItemAction(QStringLiteral("GameBlackjack"));
     click(w->dealBtn);
+    ASSERT_EQ(cash(w), 90.0);
     bj->handOnTable = true;
     emit bj->setButtons(false, false);
+    bj->calls.clear();
 
-    // Away to Jacks or Better: the blackjack buttons go, and the hand left behind
-    // locks the bet and the player.
-    w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
-    EXPECT_FALSE(shown(w->standBtn) || shown(w->dblDownBtn) || shown(w->surrenderBtn));
+    // Every way to another game, or back to the chooser, leaves the hand where it is:
+    // the table, the buttons, the check mark, the bet and the player.
+    QAction *bjItem = JacksScrn::menuItem(QStringLiteral("GameBlackjack"));
+    ASSERT_TRUE(bjItem->isChecked());
+    for (const char *item : {"GameJacksOrBetter", "GameCardPoker", "GameBlackjack",
+                             "InstructionPreferences"}) {
+        SCOPED_TRACE(item);
+        EXPECT_TRUE(w->menuItemAction(QLatin1String(item)));
+        EXPECT_EQ(w->whichGame(), 2);
+        EXPECT_TRUE(bj->isVisible());
+        EXPECT_TRUE(shown(w->standBtn) && shown(w->dblDownBtn) && shown(w->surrenderBtn));
+        EXPECT_TRUE(bjItem->isChecked());
+    }
+    w->Pref_Ctrn1_gameBtnClicked(0);
+    EXPECT_EQ(w->whichGame(), 2);
+    EXPECT_FALSE(w->Pref_Ctrn1->isVisible());
+    EXPECT_TRUE(bj->calls.isEmpty()) << "the hand was restarted";
     click(w->RArrowBtn);
     EXPECT_EQ(w->getCurBet(), 10);
     choosePlayer(w, QStringLiteral("Bob"));
     EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Ann"));
 
-    // Its late events: the result is credited, the buttons of this game stay.
-    emit bj->setButtons(false, false);
-    EXPECT_FALSE(shown(w->standBtn));
-    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+    // The hand plays on and is paid; then the game can change again.
+    click(w->standBtn);
+    EXPECT_EQ(bj->calls, QStringList{QStringLiteral("playerStands")});
     emit bj->addWinnings(2.0);
     EXPECT_EQ(cash(w), 110.0);
     bj->handOnTable = false;
+    emit bj->setButtons(false, true);
+    w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
+    EXPECT_EQ(w->whichGame(), 0);
+    EXPECT_FALSE(shown(w->standBtn) || shown(w->dblDownBtn) || shown(w->surrenderBtn));
 
     // Choosing a player while blackjack is shown restarts its table.
     w->menuItemAction(QStringLiteral("GameBlackjack"));
@@ -274,31 +293,40 @@ TEST_F(CasinoProtocol, AHiddenTableKeepsItsStakeButNotTheButtons)
     EXPECT_EQ(bj->calls, QStringList{QStringLiteral("init")});
 }
 
-TEST_F(CasinoProtocol, AHiddenJacksTableLeavesTheShownGamesDealButton)
+TEST_F(CasinoProtocol, AJacksHandBetweenDealAndDrawKeepsItsGameUntilPaid)
 {
     JacksScrn *w = table(QStringLiteral("100"), 5);
     w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
+    // Two kings dealt; held, the draw brings the other two.
+    job(w)->deckForTest()->myDeck = {"c13", "d13", "h02", "s05", "c09",
+                                     "h13", "s13", "d03", "s07", "h08"};
     click(w->dealBtn);
     ASSERT_EQ(job(w)->hand().dealCount(), 1);
-    ASSERT_EQ(w->dealBtn->myCaption(), QStringLiteral("Draw"));
+    ASSERT_EQ(cash(w), 95.0);
+    key(w, Qt::Key_1, QStringLiteral("1"));
+    key(w, Qt::Key_2, QStringLiteral("2"));
 
-    // Three-card poker in front, its hand dealt: "Play".
+    // Neither the menu nor the chooser takes the table away from the dealt hand.
     w->menuItemAction(QStringLiteral("GameCardPoker"));
-    emit poker->setButtons(1);
-    emit poker->setButtons(2);
-    ASSERT_EQ(w->dealBtn->myCaption(), QStringLiteral("Play"));
+    w->Pref_Ctrn1_gameBtnClicked(2);
+    EXPECT_EQ(w->whichGame(), 0);
+    EXPECT_TRUE(job(w)->isVisible());
+    EXPECT_TRUE(poker->calls.isEmpty());
+    EXPECT_TRUE(bj->calls.isEmpty());
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Draw"));
+    EXPECT_TRUE(job(w)->hand().isHeld(0) && job(w)->hand().isHeld(1));
 
-    // The Jacks or Better hand left behind ends and says "Deal": not to this game's button.
-    const double before = cash(w);
-    job(w)->doTheDeal();
-    ASSERT_EQ(job(w)->hand().dealCount(), 2);
-    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Play"));
-    EXPECT_TRUE(w->dealBtn->isVisible());
-    EXPECT_GE(cash(w), before) << "its result is still credited";
-
-    // Back at Jacks or Better the button reads "Deal" again.
-    w->menuItemAction(QStringLiteral("GameJacksOrBetter"));
+    // The draw settles it at its stake.
+    click(w->dealBtn);
+    EXPECT_EQ(job(w)->payLine(), QStringLiteral("4 of a Kind - Pays: $125"));
+    EXPECT_EQ(cash(w), 220.0);
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
+
+    // Once the table is cleared, the game can change.
+    job(w)->checkReinit();
+    w->menuItemAction(QStringLiteral("GameCardPoker"));
+    EXPECT_EQ(w->whichGame(), 1);
+    EXPECT_EQ(poker->calls, QStringList{QStringLiteral("init")});
 }
 
 TEST_F(CasinoProtocol, AMoveTheHandRefusesMovesNoMoney)

@@ -1,5 +1,7 @@
 #include "casino_fixture.h"
 
+#include "golf/GolfScrn.h"
+
 #include "casino/Pref_Ctrn.h"
 #include "casino/newPlayerScrn.h"
 #include "poker/JOB_Ctrn.h"
@@ -285,8 +287,9 @@ TEST_F(CasinoWindow, RefinanceAsksOnlyAboveOneThousand)
     w->menuItemAction(QStringLiteral("FileRefinance"));
     EXPECT_EQ(cash(w), 1000.0);
     EXPECT_EQ(w->getCurBet(), betBefore);
-    // Nothing is stored until the player changes or the window closes.
-    EXPECT_EQ(DBManager::playerCash.value(1), 1000.01);
+    // The new cash is stored at once, the bet with it.
+    EXPECT_EQ(DBManager::playerCash.value(1), 1000.0);
+    EXPECT_EQ(DBManager::playerLastBet.value(1), betBefore);
 }
 
 TEST_F(CasinoWindow, ClosingTheWindowStoresThePlayerForTheNextRun)
@@ -345,12 +348,13 @@ TEST_F(CasinoWindow, ChooserStoresItsOptionsOnEveryPictureClick)
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_EQ(w->whichGame(), -1);
 
-    // A game this build does not have (golf) changes nothing but still stores.
+    // Golf needs no player: the options are stored, then the casino window closes for it.
     chooser->BJShowStatsBox->setValue(false);
     QTest::mouseClick(chooser->GameCnv(3), Qt::LeftButton);
     EXPECT_FALSE(PrefsModule::prShowStats);
-    EXPECT_TRUE(chooser->isVisible());
-    EXPECT_EQ(JacksScrn::instance(), w);
+    EXPECT_EQ(JacksScrn::instance(), nullptr);
+    if (GolfScrn *golf = GolfScrn::existing())
+        golf->close();
 
     // The stored file holds the new values at the next start.
     PrefsModule::prSoundOn = false;
@@ -395,16 +399,26 @@ TEST_F(CasinoWindow, GameStartsNeedAPlayerFromChooserAndMenuAlike)
 
 TEST_F(CasinoWindow, MenuEnablesOnlyWhatThisWindowCanDo)
 {
-    JacksScrn *w = open();
-    const QStringList handled = w->menuItemNames();
-    for (const char *name : {"FileRefinance", "GameJacksOrBetter", "GameCardPoker", "GameAbout",
-                             "InstructionViewInstructions", "InstructionPreferences"})
+    // A window without game panels: its games are left disabled rather than doing nothing.
+    JacksScrn *w = openBare();
+    QStringList handled = w->menuItemNames();
+    for (const char *name : {"FileRefinance", "GameAbout", "InstructionViewInstructions",
+                             "InstructionPreferences"})
         EXPECT_TRUE(handled.contains(QLatin1String(name))) << name;
-    // Games this build does not have are left disabled rather than doing nothing.
-    for (const char *name : {"GameBlackjack", "GameGolfCardGame"})
+    for (const char *name : {"GameJacksOrBetter", "GameCardPoker", "GameBlackjack", "GameGolfCardGame"}) {
         EXPECT_FALSE(handled.contains(QLatin1String(name))) << name;
-    EXPECT_FALSE(w->menuItemAction(QStringLiteral("GameBlackjack")));
+        EXPECT_FALSE(w->menuItemAction(QLatin1String(name))) << name;
+    }
     EXPECT_TRUE(w->Pref_Ctrn1->isVisible());
+
+    // An attached game brings its item.
+    w->attachJacks(new JOB_Ctrn);
+    w->setGolfOpener([] {});
+    handled = w->menuItemNames();
+    for (const char *name : {"GameJacksOrBetter", "GameGolfCardGame"})
+        EXPECT_TRUE(handled.contains(QLatin1String(name))) << name;
+    for (const char *name : {"GameCardPoker", "GameBlackjack"})
+        EXPECT_FALSE(handled.contains(QLatin1String(name))) << name;
 
     EXPECT_TRUE(w->menuItemAction(QStringLiteral("GameAbout")));
     ASSERT_NE(AboutScrn::current(), nullptr);

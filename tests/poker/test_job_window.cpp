@@ -130,7 +130,7 @@ TEST_F(JobThroughWindow, NextDealClearsTheFinishedHandAndTakesANewStake)
     EXPECT_EQ(job->hand().dealCount(), 1);
 }
 
-TEST_F(JobThroughWindow, ChoosingTheGameAgainMidHandGivesNoFreeHand)
+TEST_F(JobThroughWindow, ChoosingTheGameAgainMidHandIsRefusedAndTheHandPlaysOn)
 {
     JacksScrn *w = openPlaying(QStringLiteral("100"), 5);
     JOB_Ctrn *job = CasinoWindowTest::job(w);
@@ -139,25 +139,21 @@ TEST_F(JobThroughWindow, ChoosingTheGameAgainMidHandGivesNoFreeHand)
     key(w, Qt::Key_1);
     ASSERT_DOUBLE_EQ(w->getCurCash(), 95.0);
 
-    // The Game menu's item, chosen with the hand waiting for its draw.
+    // The Game menu's item, chosen with the hand waiting for its draw: nothing changes.
     EXPECT_TRUE(w->menuItemAction(QStringLiteral("GameJacksOrBetter")));
-    EXPECT_EQ(caption(w), QStringLiteral("Deal"));
-    EXPECT_TRUE(w->allPanelsAllowBet());
-    EXPECT_FALSE(job->refreshTimer()->isActive());
-
-    // The next press is a new, staked hand from the new deck, not the old hand's draw.
-    stack(w, kNothingDeck);
-    key(w, Qt::Key_Return);
-    EXPECT_DOUBLE_EQ(w->getCurCash(), 90.0);
-    EXPECT_EQ(job->hand().theCards(), kNothingDeck.mid(0, 5));
-    EXPECT_FALSE(job->hand().isHeld(0));
     EXPECT_EQ(caption(w), QStringLiteral("Draw"));
+    EXPECT_FALSE(w->allPanelsAllowBet());
+    EXPECT_EQ(job->hand().theCards(), kKingsDeck.mid(0, 5));
+    EXPECT_TRUE(job->hand().isHeld(0));
+
+    // The next press is that hand's draw: three kings, paid at its stake.
     key(w, Qt::Key_Return);
-    EXPECT_EQ(job->payLine(), QStringLiteral("No Score"));
-    EXPECT_DOUBLE_EQ(w->getCurCash(), 90.0);
+    EXPECT_EQ(job->payLine(), QStringLiteral("3 of a Kind - Pays: $15"));
+    EXPECT_DOUBLE_EQ(w->getCurCash(), 110.0);
+    EXPECT_EQ(caption(w), QStringLiteral("Deal"));
 }
 
-TEST_F(JobThroughWindow, KeysReachTheHandWhileTheChooserIsShown)
+TEST_F(JobThroughWindow, KeysReachTheHandThatKeepsTheTable)
 {
     JacksScrn *w = openPlaying(QStringLiteral("100"), 2);
     JOB_Ctrn *job = CasinoWindowTest::job(w);
@@ -167,12 +163,11 @@ TEST_F(JobThroughWindow, KeysReachTheHandWhileTheChooserIsShown)
 
     stack(w, kKingsDeck);
     pressDeal(w);
+    // The chooser waits until the hand is over.
     EXPECT_TRUE(w->menuItemAction(QStringLiteral("InstructionPreferences")));
-    ASSERT_EQ(w->whichGame(), -1);
+    ASSERT_EQ(w->whichGame(), 0);
     key(w, Qt::Key_5);
-    EXPECT_TRUE(job->hand().isHeld(4)) << "the hidden hand still takes its holds";
-    // Return does nothing on the chooser.
-    key(w, Qt::Key_Return);
+    EXPECT_TRUE(job->hand().isHeld(4));
     EXPECT_EQ(job->hand().dealCount(), 1);
     EXPECT_DOUBLE_EQ(w->getCurCash(), 98.0);
 }

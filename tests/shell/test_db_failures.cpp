@@ -387,3 +387,31 @@ TEST_F(DbFailure, FullDiskFailsChangesWithoutLosingCommittedPlayers)
 }
 
 } // namespace
+
+namespace {
+
+// Stores during play: a failure shows its box the first time in the run only, every
+// failure is reported to the caller, and the next store that goes through writes it all.
+TEST_F(DbFailure, StoresDuringPlayShowTheirFailureOncePerRun)
+{
+    storeAnnAndBea();
+    {
+        RawDb holder(dbPath());
+        ASSERT_EQ(holder.exec("BEGIN EXCLUSIVE;"), SQLITE_OK);
+        EXPECT_FALSE(DBManager::storePlayerData(QStringLiteral("Ann"), 990.0, 10));
+        EXPECT_FALSE(DBManager::storePlayerData(QStringLiteral("Ann"), 1010.0, 10));
+        EXPECT_FALSE(DBManager::storePlayerData(QStringLiteral("Nobody"), 1.0, 1));
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Database Error: 5\n\ndatabase is locked")});
+        expectAnnAndBeaUnchanged("while locked");
+        ASSERT_EQ(holder.exec("COMMIT"), SQLITE_OK);
+    }
+    EXPECT_FALSE(DBManager::storePlayerData(QStringLiteral("Nobody"), 1.0, 1)) << "no such row";
+    EXPECT_TRUE(DBManager::storePlayerData(QStringLiteral("Ann"), 1010.0, 10));
+    EXPECT_EQ(messages.size(), 1);
+
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(playerCash, (QVector<double>{1010.0, 200.0}));
+    EXPECT_EQ(playerLastBet, (QVector<qint32>{10, 1}));
+}
+
+} // namespace
