@@ -112,9 +112,11 @@ QImage threeCardTable()
     goldRule(p, box.left() + 14, box.right() - 14, box.top() + 28);
     const QFont rowFont = font(kSansCondensed, 11);
     const QFont payFont = font(kSansCondensed, 11, true);
-    const char *const rows[][2] = {{"Straight Flush", "40 to 1"}, {"Three of a Kind", "30 to 1"},
-                                   {"Straight", "6 to 1"},        {"Flush", "3 to 1"},
-                                   {"Pair", "1 to 1"}};
+    // "for 1": each pays back that many bets, the bet itself included (a pair returns
+    // the bet and no more).
+    const char *const rows[][2] = {{"Straight Flush", "40 for 1"}, {"Three of a Kind", "30 for 1"},
+                                   {"Straight", "6 for 1"},        {"Flush", "3 for 1"},
+                                   {"Pair", "1 for 1"}};
     qreal y = box.top() + 47;
     for (const auto &row : rows) {
         leftText(p, QString::fromLatin1(row[0]), box.left() + 12, y, rowFont, kLegendCream);
