@@ -168,6 +168,29 @@ TEST_F(GolfWindow, InputDuringTheDealChangesNothing)
     EXPECT_EQ(w->table().roundCounter(), 1);
 }
 
+TEST_F(GolfWindow, DealPressedDuringTheShuffleDealsOneHand)
+{
+    PrefsModule::prSoundOn = true; // the shuffle waits for its sound
+    GolfScrn *w = open();
+    auto *shuffle = static_cast<CountingSound *>(Res::shuffle2());
+    ASSERT_NE(shuffle, nullptr);
+    bool hiddenDuringShuffle = false;
+    shuffle->onPlay = [&] {
+        hiddenDuringShuffle = w->dealBtn->isHidden();
+        QTest::mouseClick(w->dealBtn, Qt::LeftButton, {}, QPoint(10, 10));
+    };
+    click(w->dealBtn);
+    EXPECT_EQ(plays("shuffle2"), 1);
+    EXPECT_TRUE(hiddenDuringShuffle);
+    EXPECT_EQ(w->table().roundCounter(), 1);
+    EXPECT_EQ(w->showGameCt->text(), QStringLiteral("Hand #1 of 4"));
+    EXPECT_TRUE(w->dealTimer()->isActive());
+    for (int tick = 0; tick < 18; ++tick)
+        w->dealTimer_Action();
+    EXPECT_EQ(w->playStage(), 1);
+    EXPECT_EQ(w->table().curCardPos(), 16);
+}
+
 // ---------------------------------------------------------------------------
 // Turns
 
