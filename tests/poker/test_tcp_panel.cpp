@@ -5,11 +5,14 @@
 #include "cards/Pictures.h"
 #include "cards/PrefsModule.h"
 #include "cards/Resources.h"
+#include "cards/ShufThread.h"
+#include "cards/Sound.h"
 #include "cards/cards.h"
 #include "poker/Poker_Ctrn.h"
 #include "shell/controls/myBufferedCnv.h"
 #include "support/TestEnv.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -44,6 +47,23 @@ public:
         return true;
     }
 };
+
+// A sound that logs each play by its file's name and never ends by itself (as on a
+// machine without audio), so the shuffle thread stays alive.
+class LoggedSound : public Sound
+{
+public:
+    LoggedSound(QString name, QStringList *log) : name_(std::move(name)), log_(log) {}
+    void play() override { *log_ << name_; }
+    bool isPlaying() const override { return true; }
+    int lengthMs() const override { return 60000; }
+
+private:
+    QString name_;
+    QStringList *log_;
+};
+
+const QStringList kDeck = {"c08", "c12", "d08", "s05", "s03", "d09", "h02", "h03"};
 
 // What a widget paints on a transparent background.
 QImage painted(QWidget *widget)
@@ -92,7 +112,7 @@ protected:
     void dealt()
     {
         click(panel->anteCnv());
-        panel->deckForTest()->myDeck = {"c08", "c12", "d08", "s05", "s03", "d09"};
+        panel->deckForTest()->myDeck = kDeck;
         panel->doTheDeal();
         panel->dealTimer()->setInterval(1);
         for (int i = 0; i < 400 && panel->hand().dealCount() == 1; ++i)
@@ -241,4 +261,38 @@ TEST_F(TcpPanel, AStakeAnsweredLateFindsTheHandGone)
     QPointer<Poker_Ctrn> watch(panel);
     panel->doTheDeal(); // Play: the table goes while its stake is asked for
     EXPECT_TRUE(watch.isNull());
+}
+
+TEST_F(TcpPanel, SoundsOfAHandAndAReshuffleWhileTheShuffleSoundPlays)
+{
+    QStringList played;
+    Sounds::setFactory([&played](const QString &path) -> Sound * {
+        return new LoggedSound(QFileInfo(path).completeBaseName(), &played);
+    });
+    Res::resetCoreCachesForTest();
+    PrefsModule::prSoundOn = true;
+
+    panel->init();
+    ASSERT_TRUE(panel->myshufThread()->isRunning());
+    click(panel->pairsPlusCnv());
+    dealt();
+    panel->doTheDeal(); // Play
+    const QString deal = QStringLiteral("cardDeal2");
+    const QString chip = QStringLiteral("ChipSnd");
+    EXPECT_EQ(played, QStringList({QStringLiteral("shuffle2"), chip, chip, deal, deal, deal, deal, deal,
+                                   deal, chip}));
+
+    // Reset while the shuffle sound still plays: the deck is shuffled all the same and
+    // the next hand deals from its first card.
+    panel->checkReinit();
+    EXPECT_TRUE(panel->myshufThread()->isRunning());
+    EXPECT_NE(panel->deckForTest()->myDeck, kDeck);
+    EXPECT_EQ(panel->deckForTest()->myDeck.size(), kDeck.size());
+    EXPECT_EQ(panel->hand().curCardPos(), 0);
+    EXPECT_EQ(played.count(QStringLiteral("shuffle2")), 1);
+
+    PrefsModule::prSoundOn = false;
+    owner.reset();
+    Sounds::setFactory({});
+    Res::resetCoreCachesForTest();
 }
