@@ -53,10 +53,6 @@ QString gKeyText(int key, const QString &text)
 
 namespace {
 
-// Margin over the recording's own length before a wait gives up: a sound
-// effect without an audio device reports "playing" for ever.
-constexpr int kWaitMarginMs = 250;
-
 // Runs a local event loop until the sound has stopped or its time is up.
 // Each wait has its own loop, flag and timer, so a nested wait for the same
 // sound (started from a timer while this one runs) ends on its own and never
@@ -75,10 +71,9 @@ void waitUntilStopped(Sound *sound, int lengthMs)
     QObject::connect(&deadline, &QTimer::timeout, &loop, finish);
     QObject::connect(sound, &Sound::stopped, &loop, finish);
     QObject::connect(sound, &QObject::destroyed, &loop, finish);
-    // In 64 bits: a sound may report any length, and an overflowed sum would be
-    // a negative interval, a timer that never starts and a wait that never ends.
-    const qint64 waitMs = qint64(std::max(0, lengthMs)) + kWaitMarginMs;
-    deadline.start(int(std::min<qint64>(waitMs, std::numeric_limits<int>::max())));
+    // A sound may report any length; an overflowed sum would be a negative
+    // interval, a timer that never starts and a wait that never ends.
+    deadline.start(Sound::waitLimitMs(lengthMs));
 
     // A stop that came before the loop runs would be a quit() lost before exec().
     if (!done && !sound->isPlaying())

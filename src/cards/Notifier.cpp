@@ -1,5 +1,7 @@
 #include "cards/Notifier.h"
 
+#include <utility>
+
 namespace {
 Notifier::Handler &currentHandler()
 {
@@ -10,7 +12,10 @@ Notifier::Handler &currentHandler()
 
 namespace Notifier {
 
-void setHandler(Handler handler) { currentHandler() = std::move(handler); }
+Handler setHandler(Handler handler)
+{
+    return std::exchange(currentHandler(), std::move(handler));
+}
 
 void showMessage(const QString &text)
 {

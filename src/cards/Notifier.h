@@ -9,7 +9,8 @@ namespace Notifier {
 
 using Handler = std::function<void(const QString &text)>;
 
-void setHandler(Handler handler);
+// Returns the handler it replaces.
+Handler setHandler(Handler handler);
 void showMessage(const QString &text);
 
 } // namespace Notifier

@@ -85,18 +85,18 @@ void QtSound::install()
 }
 
 QtSound::QtSound(const QString &path, int lengthMs, QObject *parent)
-    : Sound(parent), m_effect(new QSoundEffect(this)), m_endTimer(new QTimer(this)),
-      m_path(path), m_lengthMs(lengthMs)
+    : Sound(parent), effect_(new QSoundEffect(this)), endTimer_(new QTimer(this)),
+      path_(path), lengthMs_(lengthMs)
 {
-    m_endTimer->setSingleShot(true);
-    m_endTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_endTimer, &QTimer::timeout, this, &QtSound::finish);
-    connect(m_effect, &QSoundEffect::playingChanged, this, [this] {
-        if (!m_effect->isPlaying())
+    endTimer_->setSingleShot(true);
+    endTimer_->setTimerType(Qt::PreciseTimer);
+    connect(endTimer_, &QTimer::timeout, this, &QtSound::finish);
+    connect(effect_, &QSoundEffect::playingChanged, this, [this] {
+        if (!effect_->isPlaying())
             finish();
     });
-    connect(m_effect, &QSoundEffect::statusChanged, this, [this] {
-        if (m_effect->status() == QSoundEffect::Error)
+    connect(effect_, &QSoundEffect::statusChanged, this, [this] {
+        if (effect_->status() == QSoundEffect::Error)
             finish();
     });
 }
@@ -108,35 +108,34 @@ void QtSound::play()
     // The samples are decoded at the first play, not at open: the player
     // keeps an unfinished load alive past the sound's end, so a sound that
     // is opened and never played should not start one.
-    if (m_effect->source().isEmpty())
-        m_effect->setSource(QUrl::fromLocalFile(m_path));
-    if (m_effect->status() == QSoundEffect::Error) {
+    if (effect_->source().isEmpty())
+        effect_->setSource(QUrl::fromLocalFile(path_));
+    if (effect_->status() == QSoundEffect::Error) {
         // A sound that cannot play ends at once, so nobody waits for it.
-        m_playing = true;
+        playing_ = true;
         QTimer::singleShot(0, this, &QtSound::finish);
         return;
     }
-    m_playing = true;
-    m_endTimer->start(int(std::min<qint64>(qint64(m_lengthMs) + kEndMarginMs,
-                                           std::numeric_limits<int>::max())));
-    m_effect->play();
+    playing_ = true;
+    endTimer_->start(waitLimitMs(lengthMs_));
+    effect_->play();
 }
 
 bool QtSound::isPlaying() const
 {
-    return m_playing;
+    return playing_;
 }
 
 int QtSound::lengthMs() const
 {
-    return m_lengthMs;
+    return lengthMs_;
 }
 
 void QtSound::finish()
 {
-    if (!m_playing)
+    if (!playing_)
         return;
-    m_playing = false;
-    m_endTimer->stop();
+    playing_ = false;
+    endTimer_->stop();
     emit stopped();
 }

@@ -33,9 +33,6 @@ public:
     // the shuffle sound's wait (which ignores the user) must not seem to hang.
     static constexpr int kMaxLengthMs = 30000;
 
-    // Extra time after the recording's length before a silent player is given up on.
-    static constexpr int kEndMarginMs = 250;
-
     ~QtSound() override;
 
     void play() override;
@@ -46,9 +43,9 @@ private:
     QtSound(const QString &path, int lengthMs, QObject *parent);
     void finish();
 
-    QSoundEffect *m_effect = nullptr;
-    QTimer *m_endTimer = nullptr;
-    QString m_path;
-    int m_lengthMs = 0;
-    bool m_playing = false;
+    QSoundEffect *effect_ = nullptr;
+    QTimer *endTimer_ = nullptr;
+    QString path_;
+    int lengthMs_ = 0;
+    bool playing_ = false;
 };

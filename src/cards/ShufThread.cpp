@@ -4,28 +4,20 @@
 #include "cards/Resources.h"
 #include "cards/Sound.h"
 
-#include <algorithm>
-
-namespace {
-// Margin over the recording's own length: a sound effect without an audio
-// device reports "playing" for ever, so time also ends the wait.
-constexpr int kWaitMarginMs = 250;
-} // namespace
-
 ShufThread::ShufThread(QObject *parent)
     : QObject(parent)
 {
-    m_deadline.setSingleShot(true);
-    m_deadline.setTimerType(Qt::PreciseTimer);
-    connect(&m_deadline, &QTimer::timeout, this, &ShufThread::finish);
+    deadline_.setSingleShot(true);
+    deadline_.setTimerType(Qt::PreciseTimer);
+    connect(&deadline_, &QTimer::timeout, this, &ShufThread::finish);
 }
 
-ShufThread::~ShufThread() { disconnect(m_stoppedConnection); }
+ShufThread::~ShufThread() { disconnect(stoppedConnection_); }
 
 void ShufThread::start()
 {
     emit Run();
-    if (m_running)
+    if (running_)
         return;
 
     // The same rules as the sound gate: nothing plays with sound off or
@@ -36,22 +28,22 @@ void ShufThread::start()
     if (!sound)
         return;
 
-    m_running = true;
-    m_sound = sound;
-    m_stoppedConnection = connect(sound, &Sound::stopped, this, &ShufThread::finish);
-    m_deadline.start(std::max(0, sound->lengthMs()) + kWaitMarginMs);
+    running_ = true;
+    sound_ = sound;
+    stoppedConnection_ = connect(sound, &Sound::stopped, this, &ShufThread::finish);
+    deadline_.start(Sound::waitLimitMs(sound->lengthMs()));
     sound->play();
-    if (m_running && !sound->isPlaying())
+    if (running_ && !sound->isPlaying())
         finish();
 }
 
 void ShufThread::finish()
 {
-    if (!m_running)
+    if (!running_)
         return;
-    m_running = false;
-    m_deadline.stop();
-    disconnect(m_stoppedConnection);
-    m_sound.clear();
+    running_ = false;
+    deadline_.stop();
+    disconnect(stoppedConnection_);
+    sound_.clear();
     emit finished();
 }

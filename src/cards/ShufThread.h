@@ -24,7 +24,7 @@ public:
 
     void start();
     // True from start() until the shuffle sound has ended (or its time is up).
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return running_; }
 
 signals:
     // Shuffle the deck now (the three passes, without the sound).
@@ -35,8 +35,8 @@ signals:
 private:
     void finish();
 
-    bool m_running = false;
-    QPointer<Sound> m_sound;
-    QMetaObject::Connection m_stoppedConnection;
-    QTimer m_deadline;
+    bool running_ = false;
+    QPointer<Sound> sound_;
+    QMetaObject::Connection stoppedConnection_;
+    QTimer deadline_;
 };

@@ -1,5 +1,8 @@
 #include "cards/Sound.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 Sounds::Factory &currentFactory()
 {
@@ -8,9 +11,18 @@ Sounds::Factory &currentFactory()
 }
 } // namespace
 
+int Sound::waitLimitMs(int lengthMs)
+{
+    const qint64 waitMs = qint64(std::max(0, lengthMs)) + kEndMarginMs;
+    return int(std::min<qint64>(waitMs, std::numeric_limits<int>::max()));
+}
+
 namespace Sounds {
 
-void setFactory(Factory factory) { currentFactory() = std::move(factory); }
+Factory setFactory(Factory factory)
+{
+    return std::exchange(currentFactory(), std::move(factory));
+}
 
 Sound *open(const QString &path)
 {

@@ -7,6 +7,7 @@
 #include "cards/PrefsModule.h"
 #include "cards/Resources.h"
 #include "cards/Sound.h"
+#include "support/ScopedHook.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,16 +79,12 @@ protected:
         ASSERT_TRUE(QDir().mkpath(resourcesDir()));
         AppPaths::setAppDirOverride(appDir.path());
         Res::resetCoreCachesForTest();
-        Sounds::setFactory([](const QString &path) -> Sound * {
-            return QFile::exists(path) ? new FakeSound(path) : nullptr;
-        });
         PrefsModule::prSoundOn = true;
     }
 
     void TearDown() override
     {
         Res::resetCoreCachesForTest();
-        Sounds::setFactory({});
         AppPaths::setAppDirOverride(QString());
     }
 
@@ -113,17 +110,18 @@ protected:
     }
 
     QTemporaryDir appDir;
+    ScopedHook<Sounds::Factory> factory{&Sounds::setFactory, [](const QString &path) -> Sound * {
+        return QFile::exists(path) ? new FakeSound(path) : nullptr;
+    }};
 };
 
 // Records every plain message shown while it lives.
 class MessageRecorder
 {
 public:
-    MessageRecorder()
-    {
-        Notifier::setHandler([this](const QString &text) { messages.append(text); });
-    }
-    ~MessageRecorder() { Notifier::setHandler({}); }
-
     QStringList messages;
+
+private:
+    ScopedHook<Notifier::Handler> handler_{
+        &Notifier::setHandler, [this](const QString &text) { messages.append(text); }};
 };

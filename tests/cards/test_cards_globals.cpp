@@ -144,6 +144,22 @@ TEST_F(SoundGate, AShuffleSoundThatNeverEndsIsWaitedForItsLengthAndMargin)
     EXPECT_TRUE(shuffle->isPlaying());
 }
 
+// Every wait for a sound's end (the gate, the shuffler, the player) lasts the
+// recording's length plus one margin, and never overflows into a timer that
+// cannot start.
+TEST(SoundWait, LengthPlusTheMarginClampedToATimerInterval)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        int length, wait;
+    } cases[] = {
+        {0, 250}, {-1, 250}, {std::numeric_limits<int>::min(), 250}, {60, 310},
+        {kMax - 251, kMax - 1}, {kMax - 250, kMax}, {kMax - 1, kMax}, {kMax, kMax},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Sound::waitLimitMs(c.length), c.wait) << c.length;
+}
+
 // However long a sound says it is, the wait's deadline is a real one (no
 // overflow into a negative interval) and the sound's stop still ends the wait.
 TEST_F(SoundGate, AShuffleSoundOfAnyReportedLengthEndsTheWaitWhenItStops)
@@ -217,7 +233,7 @@ TEST_F(Accessors, EachSoundLoadsItsOwnFileOnceAndIsShared)
     for (const Entry &e : entries)
         addFile(QString::fromLatin1(e.file));
     int opened = 0;
-    Sounds::setFactory([&opened](const QString &path) -> Sound * {
+    ScopedHook<Sounds::Factory> counting(&Sounds::setFactory, [&opened](const QString &path) -> Sound * {
         ++opened;
         return new FakeSound(path);
     });
@@ -244,7 +260,7 @@ TEST_F(Accessors, AMissingSoundIsTriedOncePerRun)
 TEST_F(Accessors, NoSoundFactoryMeansNoSound)
 {
     addFile(QStringLiteral("right1.wav"));
-    Sounds::setFactory({});
+    ScopedHook<Sounds::Factory> none(&Sounds::setFactory, {});
     EXPECT_EQ(Res::right1(), nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "cards/PrefsModule.h"
 #include "cards/QtSound.h"
 #include "cards/Resources.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
 #include <QElapsedTimer>
@@ -161,12 +162,12 @@ TEST(QtSoundOpen, MissingOrUnreadableFilesGiveNoSound)
 
 TEST(QtSoundOpen, InstallMakesTheSharedFactoryOpenQtSounds)
 {
+    ScopedHook<Sounds::Factory> restore(&Sounds::setFactory, {});
     QtSound::install();
     std::unique_ptr<Sound> sound(Sounds::open(builtSound("bing.wav")));
     ASSERT_NE(sound, nullptr);
     EXPECT_NE(dynamic_cast<QtSound *>(sound.get()), nullptr);
     EXPECT_EQ(Sounds::open(builtSound("nothing-here.wav")), nullptr);
-    Sounds::setFactory(nullptr);
 }
 
 // The test environment has no audio server: whatever the player reports,
@@ -182,9 +183,9 @@ TEST(QtSoundPlay, EndsByItsLengthEvenWithoutAnAudioDevice)
         sound->play();
         EXPECT_TRUE(sound->isPlaying() || stopped.count() > round) << round;
         if (stopped.count() <= round) {
-            ASSERT_TRUE(stopped.wait(sound->lengthMs() + QtSound::kEndMarginMs + 2000)) << round;
+            ASSERT_TRUE(stopped.wait(sound->lengthMs() + Sound::kEndMarginMs + 2000)) << round;
         }
-        EXPECT_LE(clock.elapsed(), sound->lengthMs() + QtSound::kEndMarginMs + 500) << round;
+        EXPECT_LE(clock.elapsed(), sound->lengthMs() + Sound::kEndMarginMs + 500) << round;
         EXPECT_FALSE(sound->isPlaying()) << round;
         EXPECT_EQ(stopped.count(), round + 1) << "stopped once per play";
     }
@@ -194,6 +195,7 @@ TEST(QtSoundPlay, EndsByItsLengthEvenWithoutAnAudioDevice)
 // for about its length, and no longer than its length and the margins.
 TEST(ShuffleWait, TheBuiltShuffleSoundHoldsTheCallerForItsLength)
 {
+    ScopedHook<Sounds::Factory> restoreFactory(&Sounds::setFactory, {});
     QtSound::install();
     AppPaths::setAppDirOverride(TestEnv::builtAppDir());
     Res::resetCoreCachesForTest();
@@ -204,7 +206,6 @@ TEST(ShuffleWait, TheBuiltShuffleSoundHoldsTheCallerForItsLength)
         ~Restore()
         {
             Res::resetCoreCachesForTest();
-            Sounds::setFactory(nullptr);
             AppPaths::setAppDirOverride(QString());
             PrefsModule::prSoundOn = soundOn;
         }
@@ -222,7 +223,7 @@ TEST(ShuffleWait, TheBuiltShuffleSoundHoldsTheCallerForItsLength)
     const qint64 elapsed = clock.elapsed();
     EXPECT_GE(elapsed, length - 100);
     // The player's margin, the wait's own margin, and room for a loaded machine.
-    EXPECT_LE(elapsed, length + QtSound::kEndMarginMs + 1500);
+    EXPECT_LE(elapsed, length + Sound::kEndMarginMs + 1500);
     EXPECT_FALSE(shuffle->isPlaying());
 }
 

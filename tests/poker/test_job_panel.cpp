@@ -7,6 +7,7 @@
 #include "cards/cards.h"
 #include "poker/JOB_Ctrn.h"
 #include "shell/controls/myBufferedCnv.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>
@@ -423,7 +424,8 @@ TEST_F(JobPanel, ChoosingTheGameAgainMidHandEndsThatHand)
 
 TEST_F(JobPanel, NewDeckIsShuffledWhileTheLastShuffleSoundStillPlays)
 {
-    Sounds::setFactory([](const QString &) -> Sound * { return new EndlessSound; });
+    ScopedHook<Sounds::Factory> endless(&Sounds::setFactory,
+                                        [](const QString &) -> Sound * { return new EndlessSound; });
     Res::resetCoreCachesForTest();
     PrefsModule::prSoundOn = true;
 
@@ -442,5 +444,4 @@ TEST_F(JobPanel, NewDeckIsShuffledWhileTheLastShuffleSoundStillPlays)
     PrefsModule::prSoundOn = false;
     owner.reset();
     Res::resetCoreCachesForTest();
-    Sounds::setFactory({});
 }

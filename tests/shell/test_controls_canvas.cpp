@@ -2,6 +2,7 @@
 
 #include "cards/Notifier.h"
 #include "shell/controls/myBufferedCnv.h"
+#include "support/ScopedHook.h"
 
 #include <QFile>
 #include <QPainter>
@@ -22,13 +23,8 @@ protected:
     void SetUp() override
     {
         parent.reset(whiteParent(500, 200));
-        Notifier::setHandler([this](const QString &text) { messages.append(text); });
     }
-    void TearDown() override
-    {
-        parent.reset();
-        Notifier::setHandler(nullptr);
-    }
+    void TearDown() override { parent.reset(); }
 
     myBufferedCnv *addCanvas(int w, int h)
     {
@@ -47,6 +43,8 @@ protected:
 
     std::unique_ptr<QWidget> parent;
     QStringList messages;
+    ScopedHook<Notifier::Handler> notices{&Notifier::setHandler,
+                                          [this](const QString &text) { messages.append(text); }};
 };
 
 TEST_F(CanvasTest, CardOrTableColour)

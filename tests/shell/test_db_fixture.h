@@ -5,6 +5,7 @@
 #include "cards/AppPaths.h"
 #include "cards/Notifier.h"
 #include "shell/DBManager.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
 #include <QByteArray>
@@ -117,14 +118,9 @@ protected:
     {
         DBManager::resetForTest();
         TestEnv::freshHome();
-        Notifier::setHandler([this](const QString &text) { messages << text; });
     }
 
-    void TearDown() override
-    {
-        DBManager::resetForTest();
-        Notifier::setHandler({});
-    }
+    void TearDown() override { DBManager::resetForTest(); }
 
     // A new start of the program: the arrays refilled from the file.
     bool reopen()
@@ -134,6 +130,8 @@ protected:
     }
 
     QStringList messages;
+    ScopedHook<Notifier::Handler> notices{&Notifier::setHandler,
+                                          [this](const QString &text) { messages << text; }};
 };
 
 } // namespace dbtest
