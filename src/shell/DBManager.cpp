@@ -55,8 +55,12 @@ void recordNotConnected()
 
 void closeDatabase()
 {
-    if (theData)
+    if (theData) {
+        // Back to a lone file, so that a later run in a folder it cannot write can
+        // still read it (a write-ahead log needs its side files).
+        sqlite3_exec(theData, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
         sqlite3_close_v2(theData);
+    }
     theData = nullptr;
 }
 
@@ -210,7 +214,17 @@ bool connect(const QString &path)
     // A file whose creation was interrupted before the table was made.
     if (tables == 0 && !exec(kCreateTable))
         return false;
-    return readRows();
+    // The cash is stored after every stake and every result. With a write-ahead log
+    // and normal syncing a commit waits for no disk flush, and a committed store
+    // survives the program being killed; a power cut may lose the last stores but
+    // never leaves a damaged file. Where the log cannot be made (a folder that cannot
+    // be written) the file keeps its rollback journal. Only a file that was read
+    // whole is switched: a file that fails its start is left exactly as it was.
+    if (!readRows())
+        return false;
+    sqlite3_exec(theData, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(theData, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    return true;
 }
 
 } // namespace

@@ -322,18 +322,18 @@ TEST_F(DbFailure, ReadOnlyFolderWithExistingDatabaseRefusesChanges)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-// Another connection holds a lock: with a read lock our statements run but the
-// commit cannot get the file; with a write lock the statement itself fails.
-// Either way the change is rolled back, the engine's box is shown, the list is
-// unchanged, and once the lock is gone changes work again.
+// Another connection holds the write lock: the statement fails, the change is
+// rolled back, the engine's box is shown, the list is unchanged, and once the lock
+// is gone changes work again. (A reader holds nothing up: the file keeps a
+// write-ahead log, see ReaderDoesNotHoldUpChanges.)
 TEST_F(DbFailure, FailedCommitOrStatementRollsBackAndKeepsTheList)
 {
     const struct {
         const char *what;
         const char *lock;
     } cases[] = {
-        {"read lock: the commit fails", "BEGIN; SELECT count(*) FROM PlayerData;"},
         {"write lock: the statement fails", "BEGIN EXCLUSIVE;"},
+        {"write lock taken by a pending change", "BEGIN IMMEDIATE;"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -361,6 +361,23 @@ TEST_F(DbFailure, FailedCommitOrStatementRollsBackAndKeepsTheList)
         EXPECT_EQ(playerCash, (QVector<double>{1000.0, 150.0, 7.0}));
         EXPECT_EQ(playerLastBet, (QVector<qint32>{1, 3, 1}));
     }
+}
+
+// Another connection in the middle of reading the players: stores and inserts
+// go through at once, and that reader still sees the file as it was when it began.
+TEST_F(DbFailure, ReaderDoesNotHoldUpChanges)
+{
+    storeAnnAndBea();
+    RawDb reader(dbPath());
+    ASSERT_EQ(reader.exec("BEGIN; SELECT count(*) FROM PlayerData;"), SQLITE_OK);
+    EXPECT_TRUE(DBManager::insertName(QStringLiteral("Cy"), QStringLiteral("5")));
+    EXPECT_TRUE(DBManager::storePlayerData(QStringLiteral("Ann"), 987.5, 25));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(reader.rows(QStringLiteral("SELECT count(*) FROM PlayerData")).at(0).at(0),
+              QStringLiteral("2"));
+    ASSERT_EQ(reader.exec("COMMIT"), SQLITE_OK);
+    EXPECT_EQ(reader.rows(QStringLiteral("SELECT PlCash FROM PlayerData WHERE PlName = 'Ann'")).at(0).at(0),
+              QStringLiteral("987.5"));
 }
 
 // No room to write: the insert and the update fail with the engine's box, the
