@@ -3,58 +3,10 @@
 #include "cards/Pictures.h"
 #include "cards/PrefsModule.h"
 #include "casino/CasinoWidgets.h"
+#include "shell/controls/Canvas.h"
 #include "shell/controls/vlmCheckBox.h"
 
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <functional>
-
-namespace {
-
-// One title picture: its picture fills it; a completed click (press on it, release
-// anywhere) starts its game.
-class GameCnvWidget : public QWidget
-{
-public:
-    GameCnvWidget(QWidget *parent, QPixmap *picture)
-        : QWidget(parent)
-        , picture_(picture)
-    {
-        setFocusPolicy(Qt::NoFocus);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-    std::function<void()> mouseUp;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!picture_)
-            return;
-        QPainter g(this);
-        g.drawPixmap(0, 0, *picture_);
-    }
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        pressed_ = event->button() == Qt::LeftButton;
-        event->setAccepted(pressed_);
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (!pressed_ || event->button() != Qt::LeftButton)
-            return;
-        pressed_ = false;
-        if (mouseUp)
-            mouseUp();
-    }
-
-private:
-    QPixmap *picture_; // shared picture, owned by the picture cache
-    bool pressed_ = false;
-};
-
-} // namespace
 
 Pref_Ctrn::Pref_Ctrn(QWidget *parent)
     : QWidget(parent)
@@ -72,10 +24,13 @@ void Pref_Ctrn::_CreateControls0()
     const std::array<QPixmap *, 4> titles = {Res::JoBtitle2(), Res::cardTitle2(), Res::Bjack2(),
                                              Res::Golftitle2()};
     for (int i = 0; i < 4; ++i) {
-        auto *cnv = new GameCnvWidget(this, titles[size_t(i)]);
+        // A completed click (press on it, release anywhere) starts its game.
+        auto *cnv = new Canvas(this);
         cnv->setObjectName(QStringLiteral("GameCnv%1").arg(i));
         cnv->setGeometry(36, 50 + 60 * i, 320, 44);
-        cnv->mouseUp = [this, i] { GameCnv_MouseUp(i); };
+        cnv->setBackdrop(titles[size_t(i)]);
+        cnv->setCursor(Qt::PointingHandCursor);
+        connect(cnv, &Canvas::clicked, this, [this, i] { GameCnv_MouseUp(i); });
         GameCnv_[size_t(i)] = cnv;
     }
     const QColor blue(0x41, 0x75, 0xBD);

@@ -6,7 +6,9 @@
 #include "shell/App.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/dialogs/AboutScrn.h"
+#include "shell/dialogs/WindowKit.h"
 #include "shell/dialogs/indexCtnr.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -28,7 +30,6 @@ protected:
     void SetUp() override
     {
         AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-        AboutScrn::setUrlOpener([this](const QUrl &url) { opened << url; });
         box = AboutScrn::instance();
         ASSERT_NE(box, nullptr);
     }
@@ -37,11 +38,12 @@ protected:
         if (box)
             box->close();
         TestEnv::settle();
-        AboutScrn::setUrlOpener({});
     }
 
-    QPointer<AboutScrn> box;
     QList<QUrl> opened;
+    ScopedHook<WindowKit::UrlOpener> opener{&WindowKit::setUrlOpener,
+                                            [this](const QUrl &url) { opened << url; }};
+    QPointer<AboutScrn> box;
 };
 
 TEST_F(AboutTest, OneBoxWithItsTextsAndPlaces)

@@ -7,7 +7,9 @@
 #include "shell/MenuBar1.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/dialogs/helpScrn2.h"
+#include "shell/dialogs/WindowKit.h"
 #include "shell/dialogs/indexCtnr.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -59,8 +61,6 @@ protected:
     void SetUp() override
     {
         AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-        Notifier::setHandler([this](const QString &text) { messages << text; });
-        helpScrn2::setUrlOpener([this](const QUrl &url) { opened << url; });
     }
     void TearDown() override
     {
@@ -68,8 +68,6 @@ protected:
             if (w)
                 w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Notifier::setHandler({});
-        helpScrn2::setUrlOpener({});
         AppPaths::setAppDirOverride(TestEnv::builtAppDir());
     }
 
@@ -110,6 +108,10 @@ protected:
 
     QStringList messages;
     QList<QUrl> opened;
+    ScopedHook<Notifier::Handler> notices{&Notifier::setHandler,
+                                          [this](const QString &text) { messages << text; }};
+    ScopedHook<WindowKit::UrlOpener> opener{&WindowKit::setUrlOpener,
+                                            [this](const QUrl &url) { opened << url; }};
     QList<QPointer<helpScrn2>> windows;
     QTemporaryDir appDir;
 };

@@ -41,9 +41,9 @@ bool myBufferedCnv::newBuffer(QImage &buffer)
 
 void myBufferedCnv::present(const QImage &buffer)
 {
-    mImage = buffer;
+    image_ = buffer;
     // Called from the Paint signal, the image shows in the paint under way.
-    if (!mInPaint)
+    if (!inPaint_)
         update();
 }
 
@@ -106,13 +106,13 @@ void myBufferedCnv::drawText(const QString &text)
 
 void myBufferedCnv::paintEvent(QPaintEvent *)
 {
-    mInPaint = true;
+    inPaint_ = true;
     emit Paint();
-    mInPaint = false;
-    if (mImage.isNull())
+    inPaint_ = false;
+    if (image_.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, mImage);
+    p.drawImage(0, 0, image_);
 }
 
 void myBufferedCnv::mousePressEvent(QMouseEvent *event)

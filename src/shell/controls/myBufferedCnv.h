@@ -29,7 +29,7 @@ public:
     void drawText(const QString &text);
 
     // The image the canvas shows (null before the first draw).
-    QImage lastImage() const { return mImage; }
+    QImage lastImage() const { return image_; }
 
     // Kept for the owner (the golf hand); the canvas never reads or writes them.
     bool wasPlayed = false;
@@ -71,6 +71,6 @@ private:
     // can be made.
     void compose(const std::function<void(QPainter &)> &draw);
 
-    QImage mImage;
-    bool mInPaint = false;
+    QImage image_;
+    bool inPaint_ = false;
 };

@@ -21,14 +21,14 @@ newCnvBtn::newCnvBtn(QWidget *parent)
 void newCnvBtn::setCaption(const QString &caption, bool isAction)
 {
     setMyCaption(caption);
-    mIsActBtn = isAction;
+    isActBtn_ = isAction;
 }
 
 void newCnvBtn::hndlMouseUp()
 {
     // Undoes exactly one press; the owner calls it once per press.
     move(x() - kPressShift, y() - kPressShift);
-    mIsDepr = false;
+    isDepr_ = false;
     update();
 }
 
@@ -60,21 +60,21 @@ void newCnvBtn::mousePressEvent(QMouseEvent *event)
         return;
     }
     event->accept();
-    if (mTracking)
+    if (tracking_)
         return; // already down: a lost release must not push it further
-    mTracking = true;
+    tracking_ = true;
     move(x() + kPressShift, y() + kPressShift);
-    mIsDepr = true;
+    isDepr_ = true;
     update();
 }
 
 void newCnvBtn::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!mTracking || event->button() != Qt::LeftButton) {
+    if (!tracking_ || event->button() != Qt::LeftButton) {
         event->ignore();
         return;
     }
-    mTracking = false;
+    tracking_ = false;
     event->accept();
     // Where the release happens does not matter: it always acts.
     const QPoint at = event->position().toPoint();
@@ -85,9 +85,9 @@ void newCnvBtn::cancelPress()
 {
     // A button hidden or disabled while held never gets its release, so its
     // owner never springs it back: undo the press here instead.
-    if (!mTracking)
+    if (!tracking_)
         return;
-    mTracking = false;
+    tracking_ = false;
     hndlMouseUp();
 }
 
@@ -117,8 +117,8 @@ void newCnvBtn::leaveEvent(QEvent *)
 void newCnvBtn::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!mOpened) {
-        mOpened = true;
+    if (!opened_) {
+        opened_ = true;
         emit Open();
     }
 }
@@ -128,11 +128,11 @@ void newCnvBtn::paintEvent(QPaintEvent *)
     QPainter p(this);
     const int w = width();
     const int h = height();
-    const QPixmap *face = mIsActBtn ? Globals::gActionBtn : Globals::gCancelBtn;
-    const QRect target = mIsDepr ? QRect(0, 0, w - kPressInset, h - kPressInset)
+    const QPixmap *face = isActBtn_ ? Globals::gActionBtn : Globals::gCancelBtn;
+    const QRect target = isDepr_ ? QRect(0, 0, w - kPressInset, h - kPressInset)
                                  : QRect(0, 0, w, h);
     if (face && !face->isNull()) {
-        const QRect source = mIsDepr ? QRect(0, 0, face->width() - kPressInset,
+        const QRect source = isDepr_ ? QRect(0, 0, face->width() - kPressInset,
                                              face->height() - kPressInset)
                                      : QRect(0, 0, face->width(), face->height());
         p.drawPixmap(target, *face, source);
@@ -140,7 +140,7 @@ void newCnvBtn::paintEvent(QPaintEvent *)
         // Without its picture the button still shows where it is and reads well.
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::black);
-        p.setBrush(mIsActBtn ? QColor(0x2F, 0x5D, 0x8C) : QColor(0x5A, 0x5A, 0x5A));
+        p.setBrush(isActBtn_ ? QColor(0x2F, 0x5D, 0x8C) : QColor(0x5A, 0x5A, 0x5A));
         p.drawRoundedRect(QRectF(target).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
         p.setRenderHint(QPainter::Antialiasing, false);
     }
@@ -152,11 +152,11 @@ void newCnvBtn::paintEvent(QPaintEvent *)
     font.setUnderline(false);
     p.setFont(font);
     const QFontMetrics metrics(font);
-    const int captionWidth = metrics.horizontalAdvance(mMycaption);
+    const int captionWidth = metrics.horizontalAdvance(myCaption_);
     const int cx = (w - captionWidth) / 2;
     const int cy = getHgt(h, metrics.ascent());
     p.setPen(Qt::black);
-    p.drawText(cx, cy, mMycaption);
+    p.drawText(cx, cy, myCaption_);
     p.setPen(setMyColor());
-    p.drawText(cx - 1, cy - 1, mMycaption);
+    p.drawText(cx - 1, cy - 1, myCaption_);
 }

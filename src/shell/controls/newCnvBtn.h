@@ -21,10 +21,10 @@ public:
     // Call it once per press, first thing in the MouseUp handler.
     void hndlMouseUp();
 
-    QString myCaption() const { return mMycaption; }
-    void setMyCaption(const QString &caption) { mMycaption = caption; }
-    bool isDepr() const { return mIsDepr; }
-    bool isActBtn() const { return mIsActBtn; }
+    QString myCaption() const { return myCaption_; }
+    void setMyCaption(const QString &caption) { myCaption_ = caption; }
+    bool isDepr() const { return isDepr_; }
+    bool isActBtn() const { return isActBtn_; }
 
     // Caption pixel size for a button width: 12 below 101, 14 up to 160, 18 above.
     static int getSize(int width);
@@ -53,9 +53,9 @@ protected:
 private:
     void cancelPress();
 
-    bool mIsDepr = false;
-    QString mMycaption;
-    bool mIsActBtn = false;
-    bool mTracking = false; // a press was accepted and its release is still to come
-    bool mOpened = false;
+    bool isDepr_ = false;
+    QString myCaption_;
+    bool isActBtn_ = false;
+    bool tracking_ = false; // a press was accepted and its release is still to come
+    bool opened_ = false;
 };

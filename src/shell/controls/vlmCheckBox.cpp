@@ -26,26 +26,26 @@ vlmCheckBox::vlmCheckBox(QWidget *parent)
 
 void vlmCheckBox::openBox()
 {
-    mOpened = true;
+    opened_ = true;
     // The pictures are the shared cached ones; masking them again is harmless.
-    myValuePict = Res::boxWithCheck();
-    applyMaskInPlace(myValuePict, Res::CkBoxMask());
-    myUnselPict = Res::blueCheckBox();
-    applyMaskInPlace(myUnselPict, Res::CkBoxMask());
+    myValuePict_ = Res::boxWithCheck();
+    applyMaskInPlace(myValuePict_, Res::CkBoxMask());
+    myUnselPict_ = Res::blueCheckBox();
+    applyMaskInPlace(myUnselPict_, Res::CkBoxMask());
     emit Open();
 }
 
 void vlmCheckBox::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!mOpened)
+    if (!opened_)
         openBox();
 }
 
 void vlmCheckBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QPixmap *pict = mvalue ? myValuePict : myUnselPict;
+    const QPixmap *pict = value_ ? myValuePict_ : myUnselPict_;
     if (pict && !pict->isNull()) {
         p.drawPixmap(kPictLeft, kPictTop, *pict);
     } else {
@@ -54,7 +54,7 @@ void vlmCheckBox::paintEvent(QPaintEvent *)
         p.setPen(Qt::black);
         p.setBrush(Qt::white);
         p.drawRect(box);
-        if (mvalue) {
+        if (value_) {
             QPen pen(Qt::black, 2);
             p.setPen(pen);
             p.drawLine(box.left() + 4, box.center().y(), box.center().x() - 1, box.bottom() - 4);
@@ -66,40 +66,40 @@ void vlmCheckBox::paintEvent(QPaintEvent *)
     // The largest size down to the smallest at which the label fits; the smallest when none does.
     const int room = width() - kLabelLeft - kLabelRightMargin;
     while (font.pixelSize() > kSmallestLabelSize
-           && QFontMetrics(font).horizontalAdvance(mmyText) > room)
+           && QFontMetrics(font).horizontalAdvance(myText_) > room)
         font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(kLabelLeft, kLabelBaseline, mmyText);
+    p.drawText(kLabelLeft, kLabelBaseline, myText_);
 }
 
 void vlmCheckBox::mousePressEvent(QMouseEvent *event)
 {
     // A checked member of a group refuses the click: nothing follows.
-    if (event->button() != Qt::LeftButton || (groupTotal > 0 && mvalue)) {
+    if (event->button() != Qt::LeftButton || (groupTotal > 0 && value_)) {
         event->ignore();
         return;
     }
-    mTracking = true;
+    tracking_ = true;
     event->accept();
 }
 
 void vlmCheckBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!mTracking || event->button() != Qt::LeftButton) {
+    if (!tracking_ || event->button() != Qt::LeftButton) {
         event->ignore();
         return;
     }
-    mTracking = false;
+    tracking_ = false;
     event->accept();
-    mvalue = !mvalue;
+    value_ = !value_;
     update();
     // The bound is read again on each step, as the owner may change it meanwhile.
     for (int i = 0; i < groupTotal && i < myGroup.size(); ++i) {
         vlmCheckBox *member = myGroup.at(i);
         if (!member || member == this)
             continue;
-        member->mvalue = !mvalue;
+        member->value_ = !value_;
         member->update();
     }
     emit MouseUp();
@@ -108,7 +108,7 @@ void vlmCheckBox::mouseReleaseEvent(QMouseEvent *event)
 void vlmCheckBox::hideEvent(QHideEvent *event)
 {
     // A release that can no longer come must not leave a click half done.
-    mTracking = false;
+    tracking_ = false;
     QWidget::hideEvent(event);
 }
 

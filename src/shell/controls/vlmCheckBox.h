@@ -18,10 +18,10 @@ public:
     explicit vlmCheckBox(QWidget *parent = nullptr);
 
     // Setters store without repainting: an owner changing a visible box calls update().
-    bool value() const { return mvalue; }
-    void setValue(bool value) { mvalue = value; }
-    QString myText() const { return mmyText; }
-    void setMyText(const QString &text) { mmyText = text; }
+    bool value() const { return value_; }
+    void setValue(bool value) { value_ = value; }
+    QString myText() const { return myText_; }
+    void setMyText(const QString &text) { myText_ = text; }
 
     // The other boxes of this box's group; entries that have been deleted are skipped.
     QList<QPointer<vlmCheckBox>> myGroup;
@@ -46,10 +46,10 @@ protected:
 private:
     void openBox();
 
-    bool mvalue = false;
-    QString mmyText;
-    QPixmap *myValuePict = nullptr; // shared, owned by the picture cache
-    QPixmap *myUnselPict = nullptr; // shared, owned by the picture cache
-    bool mTracking = false;
-    bool mOpened = false;
+    bool value_ = false;
+    QString myText_;
+    QPixmap *myValuePict_ = nullptr; // shared, owned by the picture cache
+    QPixmap *myUnselPict_ = nullptr; // shared, owned by the picture cache
+    bool tracking_ = false;
+    bool opened_ = false;
 };

@@ -1,46 +1,22 @@
 #include "shell/dialogs/AboutScrn.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QUrl>
 
 #include "cards/Globals.h"
 #include "cards/Pictures.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
+#include "shell/controls/Canvas.h"
 #include "shell/controls/newCnvBtn.h"
+#include "shell/dialogs/WindowKit.h"
 
 namespace {
-
-std::function<void(const QUrl &)> urlOpener;
-
-// A canvas whose drawing is done by its owner.
-class PaintCanvas : public QWidget
-{
-public:
-    PaintCanvas(QWidget *parent, std::function<void(QPainter &)> paint)
-        : QWidget(parent), paint_(std::move(paint))
-    {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        paint_(p);
-    }
-
-private:
-    std::function<void(QPainter &)> paint_;
-};
 
 QFont systemFont(int pixelSize)
 {
@@ -89,11 +65,6 @@ QString AboutScrn::websiteUrl()
     return QStringLiteral(QUORVEL_WEBSITE_URL);
 }
 
-void AboutScrn::setUrlOpener(std::function<void(const QUrl &)> opener)
-{
-    urlOpener = std::move(opener);
-}
-
 AboutScrn::AboutScrn() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -116,10 +87,7 @@ void AboutScrn::Layout()
     setObjectName(QStringLiteral("AboutScrn"));
     setWindowTitle(QStringLiteral("About Quorvel"));
     setFixedSize(400, 250);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    WindowKit::centreOnScreen(this);
     // A frameless box still takes the keys for Return and Enter.
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -131,33 +99,34 @@ void AboutScrn::CreateControls()
 
 void AboutScrn::_CreateControls0()
 {
-    Canvas1 = new PaintCanvas(this, [this](QPainter &g) { Canvas1_Paint(g); });
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(90, 20, 220, 47);
+    Canvas1_ = new Canvas(this, [this](QPainter &g) { Canvas1_Paint(g); });
+    Canvas1_->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1_->setGeometry(90, 20, 220, 47);
 
-    StaticText1 = makeText(this, QStringLiteral("StaticText1"), QRect(292, 220, 100, 16), 9,
-                           QStringLiteral("#000000"), Qt::AlignRight | Qt::AlignVCenter);
+    StaticText1_ = makeText(this, QStringLiteral("StaticText1"), QRect(292, 220, 100, 16), 9,
+                            QStringLiteral("#000000"), Qt::AlignRight | Qt::AlignVCenter);
 
-    closeBtn = new newCnvBtn(this);
-    closeBtn->setObjectName(QStringLiteral("closeBtn"));
-    closeBtn->setGeometry(140, 200, 120, 29);
-    closeBtn->setFocusPolicy(Qt::NoFocus);
-    connect(closeBtn, &newCnvBtn::Open, this, &AboutScrn::closeBtn_Open);
-    connect(closeBtn, &newCnvBtn::MouseUp, this, &AboutScrn::closeBtn_MouseUp);
+    closeBtn_ = new newCnvBtn(this);
+    closeBtn_->setObjectName(QStringLiteral("closeBtn"));
+    closeBtn_->setGeometry(140, 200, 120, 29);
+    closeBtn_->setFocusPolicy(Qt::NoFocus);
+    connect(closeBtn_, &newCnvBtn::Open, this, &AboutScrn::closeBtn_Open);
+    connect(closeBtn_, &newCnvBtn::MouseUp, this, &AboutScrn::closeBtn_MouseUp);
 
-    StaticText2 = makeText(this, QStringLiteral("StaticText2"), QRect(120, 73, 160, 20), 14,
-                           QStringLiteral("#000000"), Qt::AlignHCenter | Qt::AlignVCenter);
-    StaticText2->setText(QStringLiteral("Velmora Software"));
+    StaticText2_ = makeText(this, QStringLiteral("StaticText2"), QRect(120, 73, 160, 20), 14,
+                            QStringLiteral("#000000"), Qt::AlignHCenter | Qt::AlignVCenter);
+    StaticText2_->setText(QStringLiteral("Velmora Software"));
 
-    URLText = makeText(this, QStringLiteral("URLText"), QRect(90, 95, 220, 20), 12,
-                       QStringLiteral("#0000FF"), Qt::AlignHCenter | Qt::AlignVCenter);
-    URLText->setText(websiteUrl());
-    URLText->setMouseTracking(true);
-    URLText->installEventFilter(this);
+    URLText_ = makeText(this, QStringLiteral("URLText"), QRect(90, 95, 220, 20), 12,
+                        QStringLiteral("#0000FF"), Qt::AlignHCenter | Qt::AlignVCenter);
+    URLText_->setText(websiteUrl());
+    URLText_->setMouseTracking(true);
+    URLText_->installEventFilter(this);
+    connect(new ClickWatch(URLText_), &ClickWatch::clicked, this, [this] { URLText_MouseUp(); });
 
-    Canvas2 = new PaintCanvas(this, [this](QPainter &g) { Canvas2_Paint(g); });
-    Canvas2->setObjectName(QStringLiteral("Canvas2"));
-    Canvas2->setGeometry(20, 20, 48, 48);
+    Canvas2_ = new Canvas(this, [this](QPainter &g) { Canvas2_Paint(g); });
+    Canvas2_->setObjectName(QStringLiteral("Canvas2"));
+    Canvas2_->setGeometry(20, 20, 48, 48);
 }
 
 void AboutScrn::Canvas1_Paint(QPainter &g)
@@ -168,7 +137,7 @@ void AboutScrn::Canvas1_Paint(QPainter &g)
     g.setFont(f);
     const QString heading = QStringLiteral("QUORVEL");
     const int w = QFontMetrics(f).horizontalAdvance(heading);
-    const int x = (Canvas1->width() - w) / 2;
+    const int x = (Canvas1_->width() - w) / 2;
     g.setPen(QColor(0x00, 0x00, 0x00));
     g.drawText(x, 42, heading);
     g.setPen(QColor(0x9D, 0xAE, 0xCE));
@@ -182,23 +151,23 @@ void AboutScrn::Canvas2_Paint(QPainter &g)
     if (!icon || icon->isNull())
         return;
     g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawPixmap(QRect(0, 0, Canvas2->width(), Canvas2->height()), *icon, icon->rect());
+    g.drawPixmap(QRect(0, 0, Canvas2_->width(), Canvas2_->height()), *icon, icon->rect());
 }
 
 void AboutScrn::StaticText1_Open()
 {
-    StaticText1->setText(QStringLiteral("Build: ") + App::buildNumber());
+    StaticText1_->setText(QStringLiteral("Build: ") + App::buildNumber());
 }
 
 void AboutScrn::closeBtn_Open()
 {
-    closeBtn->setCaption(QStringLiteral("Close"), true);
-    closeBtn->update();
+    closeBtn_->setCaption(QStringLiteral("Close"), true);
+    closeBtn_->update();
 }
 
 void AboutScrn::closeBtn_MouseUp()
 {
-    closeBtn->hndlMouseUp();
+    closeBtn_->hndlMouseUp();
     close();
 }
 
@@ -212,45 +181,24 @@ void AboutScrn::URLText_MouseExit()
     setCursor(Qt::ArrowCursor);
 }
 
-bool AboutScrn::URLText_MouseDown()
-{
-    urlPressed_ = true;
-    return true;
-}
-
 void AboutScrn::URLText_MouseUp()
 {
     // Only the fixed https address of the build is ever opened.
-    const QUrl url(URLText->text(), QUrl::StrictMode);
+    const QUrl url(URLText_->text(), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https"))
         return;
-    if (urlOpener)
-        urlOpener(url);
-    else
-        QDesktopServices::openUrl(url);
+    WindowKit::openUrl(url);
 }
 
 bool AboutScrn::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == URLText) {
+    if (watched == URLText_) {
         switch (event->type()) {
         case QEvent::Enter:
             URLText_MouseEnter();
             break;
         case QEvent::Leave:
             URLText_MouseExit();
-            break;
-        case QEvent::MouseButtonPress:
-            if (URLText_MouseDown())
-                return true;
-            break;
-        case QEvent::MouseButtonRelease:
-            // The release comes to the label that took the press, wherever it is.
-            if (urlPressed_) {
-                urlPressed_ = false;
-                URLText_MouseUp();
-                return true;
-            }
             break;
         default:
             break;

@@ -1,9 +1,6 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
-#include <functional>
-
-class QUrl;
 
 class QLabel;
 class newCnvBtn;
@@ -21,16 +18,13 @@ public:
 
     // The address the link shows and opens.
     static QString websiteUrl();
-    // Test hook: receives the address instead of the desktop's browser
-    // (an empty one restores the browser).
-    static void setUrlOpener(std::function<void(const QUrl &url)> opener);
 
-    QLabel *buildLabel() const { return StaticText1; }
-    QLabel *urlLabel() const { return URLText; }
-    QLabel *makerLabel() const { return StaticText2; }
-    QWidget *headingCanvas() const { return Canvas1; }
-    QWidget *iconCanvas() const { return Canvas2; }
-    newCnvBtn *closeButton() const { return closeBtn; }
+    QLabel *buildLabel() const { return StaticText1_; }
+    QLabel *urlLabel() const { return URLText_; }
+    QLabel *makerLabel() const { return StaticText2_; }
+    QWidget *headingCanvas() const { return Canvas1_; }
+    QWidget *iconCanvas() const { return Canvas2_; }
+    newCnvBtn *closeButton() const { return closeBtn_; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -54,17 +48,15 @@ private:
     void closeBtn_MouseUp();
     void URLText_MouseEnter();
     void URLText_MouseExit();
-    bool URLText_MouseDown();
     void URLText_MouseUp();
     bool Event_KeyDown(const QString &key);
 
-    QWidget *Canvas1 = nullptr;
-    QLabel *StaticText1 = nullptr;
-    newCnvBtn *closeBtn = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QLabel *URLText = nullptr;
-    QWidget *Canvas2 = nullptr;
-    bool urlPressed_ = false;
+    QWidget *Canvas1_ = nullptr;
+    QLabel *StaticText1_ = nullptr;
+    newCnvBtn *closeBtn_ = nullptr;
+    QLabel *StaticText2_ = nullptr;
+    QLabel *URLText_ = nullptr;
+    QWidget *Canvas2_ = nullptr;
 
     static QPointer<AboutScrn> open_;
 };

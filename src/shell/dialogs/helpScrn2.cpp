@@ -1,14 +1,11 @@
 #include "shell/dialogs/helpScrn2.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -17,11 +14,10 @@
 #include "cards/Globals.h"
 #include "cards/Notifier.h"
 #include "shell/controls/newCnvBtn.h"
+#include "shell/dialogs/WindowKit.h"
 #include "shell/dialogs/indexCtnr.h"
 
 namespace {
-
-std::function<void(const QUrl &)> urlOpener;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 580;
@@ -36,22 +32,17 @@ bool isPlainFileName(const QString &name)
 
 } // namespace
 
-void helpScrn2::setUrlOpener(std::function<void(const QUrl &)> opener)
-{
-    urlOpener = std::move(opener);
-}
-
 helpScrn2::helpScrn2(int helpTopic, QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
 
-    indexVisible = true;
-    const QString page = (helpTopic >= 1) ? myIndexCtnr->getTopic(helpTopic) : QString();
+    indexVisible_ = true;
+    const QString page = (helpTopic >= 1) ? myIndexCtnr_->getTopic(helpTopic) : QString();
     if (page.isEmpty()) {
         // Topic 0 or less (or past the index): the index with an empty viewer.
-        hideBtn->setCaption(QStringLiteral("Hide Index"), false);
+        hideBtn_->setCaption(QStringLiteral("Hide Index"), false);
     } else {
         setVisibles();
         getHelpText(page);
@@ -83,10 +74,7 @@ void helpScrn2::Layout()
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(kWidth, kHeight + barHeight);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    WindowKit::centreOnScreen(this);
 }
 
 void helpScrn2::CreateControls()
@@ -96,34 +84,34 @@ void helpScrn2::CreateControls()
 
 void helpScrn2::_CreateControls0()
 {
-    myIndexCtnr = new indexCtnr(page_);
-    myIndexCtnr->setObjectName(QStringLiteral("myIndexCtnr"));
-    myIndexCtnr->setGeometry(0, 0, 200, 540);
-    connect(myIndexCtnr, &indexCtnr::linkClicked, this, &helpScrn2::myIndexCtnr_linkClicked);
+    myIndexCtnr_ = new indexCtnr(page_);
+    myIndexCtnr_->setObjectName(QStringLiteral("myIndexCtnr"));
+    myIndexCtnr_->setGeometry(0, 0, 200, 540);
+    connect(myIndexCtnr_, &indexCtnr::linkClicked, this, &helpScrn2::myIndexCtnr_linkClicked);
 
-    myHTML = new QTextBrowser(page_);
-    myHTML->setObjectName(QStringLiteral("myHTML"));
+    myHTML_ = new QTextBrowser(page_);
+    myHTML_->setObjectName(QStringLiteral("myHTML"));
     // Links are followed here, one by one: only between the help pages.
-    myHTML->setOpenLinks(false);
-    myHTML->setOpenExternalLinks(false);
-    connect(myHTML, &QTextBrowser::anchorClicked, this, &helpScrn2::viewerLinkClicked);
-    myHTML->installEventFilter(this);
-    myIndexCtnr->list()->installEventFilter(this);
-    myHTML->setGeometry(200, 0, 600, 540);
+    myHTML_->setOpenLinks(false);
+    myHTML_->setOpenExternalLinks(false);
+    connect(myHTML_, &QTextBrowser::anchorClicked, this, &helpScrn2::viewerLinkClicked);
+    myHTML_->installEventFilter(this);
+    myIndexCtnr_->list()->installEventFilter(this);
+    myHTML_->setGeometry(200, 0, 600, 540);
     htmlLeft_ = 200;
     htmlRightGap_ = kWidth - (200 + 600);
     closeBottomGap_ = kHeight - (544 + 29);
 
-    hideBtn = new newCnvBtn(page_);
-    hideBtn->setObjectName(QStringLiteral("hideBtn"));
-    hideBtn->setGeometry(40, 544, 120, 29);
-    connect(hideBtn, &newCnvBtn::MouseUp, this, &helpScrn2::hideBtn_MouseUp);
+    hideBtn_ = new newCnvBtn(page_);
+    hideBtn_->setObjectName(QStringLiteral("hideBtn"));
+    hideBtn_->setGeometry(40, 544, 120, 29);
+    connect(hideBtn_, &newCnvBtn::MouseUp, this, &helpScrn2::hideBtn_MouseUp);
 
-    closeBtn = new newCnvBtn(page_);
-    closeBtn->setObjectName(QStringLiteral("closeBtn"));
-    closeBtn->setGeometry(340, 544, 120, 29);
-    connect(closeBtn, &newCnvBtn::Open, this, &helpScrn2::closeBtn_Open);
-    connect(closeBtn, &newCnvBtn::MouseUp, this, &helpScrn2::closeBtn_MouseUp);
+    closeBtn_ = new newCnvBtn(page_);
+    closeBtn_->setObjectName(QStringLiteral("closeBtn"));
+    closeBtn_->setGeometry(340, 544, 120, 29);
+    connect(closeBtn_, &newCnvBtn::Open, this, &helpScrn2::closeBtn_Open);
+    connect(closeBtn_, &newCnvBtn::MouseUp, this, &helpScrn2::closeBtn_MouseUp);
 }
 
 void helpScrn2::myIndexCtnr_linkClicked(const QString &fileName)
@@ -133,42 +121,42 @@ void helpScrn2::myIndexCtnr_linkClicked(const QString &fileName)
 
 void helpScrn2::hideBtn_MouseUp()
 {
-    hideBtn->hndlMouseUp();
+    hideBtn_->hndlMouseUp();
     setVisibles();
 }
 
 void helpScrn2::closeBtn_Open()
 {
-    closeBtn->setCaption(QStringLiteral("Close"), true);
-    closeBtn->update();
+    closeBtn_->setCaption(QStringLiteral("Close"), true);
+    closeBtn_->update();
 }
 
 void helpScrn2::closeBtn_MouseUp()
 {
-    closeBtn->hndlMouseUp();
+    closeBtn_->hndlMouseUp();
     close();
 }
 
 void helpScrn2::setVisibles()
 {
-    if (indexVisible) {
-        myIndexCtnr->hide();
+    if (indexVisible_) {
+        myIndexCtnr_->hide();
         placeViewer(0, 800);
-        hideBtn->setCaption(QStringLiteral("Show Index"), false);
+        hideBtn_->setCaption(QStringLiteral("Show Index"), false);
     } else {
-        myIndexCtnr->show();
+        myIndexCtnr_->show();
         // Shown again, the viewer overlaps half of the index's separator strip.
         placeViewer(196, 604);
-        hideBtn->setCaption(QStringLiteral("Hide Index"), false);
+        hideBtn_->setCaption(QStringLiteral("Hide Index"), false);
     }
-    hideBtn->update();
-    indexVisible = !indexVisible;
+    hideBtn_->update();
+    indexVisible_ = !indexVisible_;
 }
 
 void helpScrn2::placeViewer(int left, int width)
 {
     // Absolute values whatever the window's size; the locks carry them on from here.
-    myHTML->setGeometry(left, 0, width, myHTML->height());
+    myHTML_->setGeometry(left, 0, width, myHTML_->height());
     htmlLeft_ = left;
     htmlRightGap_ = page_->width() - (left + width);
 }
@@ -178,9 +166,9 @@ void helpScrn2::followLocks()
     // The viewer follows all four edges; the Close button follows the bottom edge.
     const int pageW = page_->width();
     const int pageH = page_->height();
-    myHTML->setGeometry(htmlLeft_, 0, qMax(0, pageW - htmlLeft_ - htmlRightGap_),
+    myHTML_->setGeometry(htmlLeft_, 0, qMax(0, pageW - htmlLeft_ - htmlRightGap_),
                         qMax(0, pageH - (kHeight - 540)));
-    closeBtn->move(closeBtn->x(), pageH - closeBottomGap_ - closeBtn->height());
+    closeBtn_->move(closeBtn_->x(), pageH - closeBottomGap_ - closeBtn_->height());
 }
 
 void helpScrn2::getHelpText(const QString &fileName)
@@ -194,24 +182,21 @@ void helpScrn2::getHelpText(const QString &fileName)
         return;
     }
     file.close();
-    myHTML->setSource(QUrl::fromLocalFile(page.absoluteFilePath()), QTextDocument::HtmlResource);
+    myHTML_->setSource(QUrl::fromLocalFile(page.absoluteFilePath()), QTextDocument::HtmlResource);
     currentPage_ = fileName;
 }
 
 void helpScrn2::viewerLinkClicked(const QUrl &url)
 {
     if (url.scheme() == QLatin1String("https")) {
-        if (urlOpener)
-            urlOpener(url);
-        else
-            QDesktopServices::openUrl(url);
+        WindowKit::openUrl(url);
         return;
     }
     if (!url.scheme().isEmpty() && url.scheme() != QLatin1String("file"))
         return;
 
     // A link within the page, or to another help page in the same folder.
-    const QUrl target = myHTML->source().resolved(url);
+    const QUrl target = myHTML_->source().resolved(url);
     if (!target.isLocalFile())
         return;
     const QFileInfo info(target.toLocalFile());
@@ -222,7 +207,7 @@ void helpScrn2::viewerLinkClicked(const QUrl &url)
     if (info.fileName() != currentPage_)
         getHelpText(info.fileName());
     if (info.fileName() == currentPage_ && target.hasFragment())
-        myHTML->scrollToAnchor(target.fragment());
+        myHTML_->scrollToAnchor(target.fragment());
 }
 
 QStringList helpScrn2::menuItemNames() const
@@ -234,16 +219,16 @@ QStringList helpScrn2::menuItemNames() const
 bool helpScrn2::menuItemAction(const QString &itemName)
 {
     if (itemName == QLatin1String("EditCut"))
-        myHTML->cut();
+        myHTML_->cut();
     else if (itemName == QLatin1String("EditCopy"))
-        myHTML->copy();
+        myHTML_->copy();
     else if (itemName == QLatin1String("EditPaste"))
-        myHTML->paste();
+        myHTML_->paste();
     else if (itemName == QLatin1String("EditClear")) {
-        if (!myHTML->isReadOnly())
-            myHTML->textCursor().removeSelectedText();
+        if (!myHTML_->isReadOnly())
+            myHTML_->textCursor().removeSelectedText();
     } else if (itemName == QLatin1String("EditSelectAll"))
-        myHTML->selectAll();
+        myHTML_->selectAll();
     else
         return false;
     return true;
@@ -252,7 +237,7 @@ bool helpScrn2::menuItemAction(const QString &itemName)
 void helpScrn2::enableMenuItems()
 {
     // The viewer shows pages and cannot be edited: only copying applies.
-    const bool editable = !myHTML->isReadOnly();
+    const bool editable = !myHTML_->isReadOnly();
     MenuBar1 *bar = MenuBar1::instance();
     for (const char *name : {"EditCut", "EditPaste", "EditClear"})
         if (QAction *item = bar->item(QString::fromLatin1(name)))
@@ -278,7 +263,7 @@ bool helpScrn2::eventFilter(QObject *watched, QEvent *event)
         followLocks();
         return false;
     }
-    if (event->type() == QEvent::KeyPress && (watched == myHTML || watched == myIndexCtnr->list())) {
+    if (event->type() == QEvent::KeyPress && (watched == myHTML_ || watched == myIndexCtnr_->list())) {
         // Return and Enter close the window from wherever the focus is; the
         // viewer and the list keep every other key.
         auto *key = static_cast<QKeyEvent *>(event);

@@ -1,6 +1,5 @@
 #pragma once
 #include <QWidget>
-#include <functional>
 
 #include "shell/MenuBar1.h"
 
@@ -25,17 +24,14 @@ public:
     bool menuItemAction(const QString &itemName) override;
     void enableMenuItems() override;
 
-    indexCtnr *indexContainer() const { return myIndexCtnr; }
-    QTextBrowser *viewer() const { return myHTML; }
-    newCnvBtn *hideButton() const { return hideBtn; }
-    newCnvBtn *closeButton() const { return closeBtn; }
-    bool isIndexVisible() const { return indexVisible; }
+    indexCtnr *indexContainer() const { return myIndexCtnr_; }
+    QTextBrowser *viewer() const { return myHTML_; }
+    newCnvBtn *hideButton() const { return hideBtn_; }
+    newCnvBtn *closeButton() const { return closeBtn_; }
+    bool isIndexVisible() const { return indexVisible_; }
     // The help page the viewer shows ("" while empty).
     QString currentPage() const { return currentPage_; }
 
-    // Test hook: receives the https addresses a page link would open in the
-    // browser (an empty one restores the browser).
-    static void setUrlOpener(std::function<void(const QUrl &url)> opener);
     // The area below the menu bar that holds the controls (800 by 580 as laid out).
     QWidget *page() const { return page_; }
 
@@ -60,11 +56,11 @@ private:
     void followLocks();
 
     QWidget *page_ = nullptr;
-    indexCtnr *myIndexCtnr = nullptr;
-    QTextBrowser *myHTML = nullptr;
-    newCnvBtn *hideBtn = nullptr;
-    newCnvBtn *closeBtn = nullptr;
-    bool indexVisible = false;
+    indexCtnr *myIndexCtnr_ = nullptr;
+    QTextBrowser *myHTML_ = nullptr;
+    newCnvBtn *hideBtn_ = nullptr;
+    newCnvBtn *closeBtn_ = nullptr;
+    bool indexVisible_ = false;
     QString currentPage_;
     // Viewer geometry as last set, kept so that the locks carry it through resizes.
     int htmlLeft_ = 200;

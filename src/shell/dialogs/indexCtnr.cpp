@@ -1,5 +1,7 @@
 #include "shell/dialogs/indexCtnr.h"
 
+#include "shell/controls/Canvas.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -35,22 +37,6 @@ public:
 
 private:
     indexLB *list_;
-};
-
-class TitleCanvas : public QWidget
-{
-public:
-    TitleCanvas(indexCtnr *owner) : QWidget(owner), owner_(owner) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        owner_->titleCnv_Paint(p);
-    }
-
-private:
-    indexCtnr *owner_;
 };
 
 } // namespace
@@ -131,21 +117,21 @@ void indexCtnr::CreateControls()
 
 void indexCtnr::_CreateControls0()
 {
-    titleCnv = new TitleCanvas(this);
-    titleCnv->setObjectName(QStringLiteral("titleCnv"));
-    titleCnv->setGeometry(20, 2, 160, 30);
+    titleCnv_ = new Canvas(this, [this](QPainter &g) { titleCnv_Paint(g); });
+    titleCnv_->setObjectName(QStringLiteral("titleCnv"));
+    titleCnv_->setGeometry(20, 2, 160, 30);
 
-    myIndexLB = new indexLB(this);
-    myIndexLB->setObjectName(QStringLiteral("myIndexLB"));
-    myIndexLB->setGeometry(0, 32, 192, 508);
-    myIndexLB->cellBackgroundPaint = [this](QPainter &g, const QRect &cell, int row, int column) {
+    myIndexLB_ = new indexLB(this);
+    myIndexLB_->setObjectName(QStringLiteral("myIndexLB"));
+    myIndexLB_->setGeometry(0, 32, 192, 508);
+    myIndexLB_->cellBackgroundPaint = [this](QPainter &g, const QRect &cell, int row, int column) {
         myIndexLB_CellBackgroundPaint(g, cell, row, column);
     };
-    connect(myIndexLB, &QListWidget::itemSelectionChanged, this, &indexCtnr::myIndexLB_Change);
+    connect(myIndexLB_, &QListWidget::itemSelectionChanged, this, &indexCtnr::myIndexLB_Change);
 
-    border = new QWidget(this);
-    border->setObjectName(QStringLiteral("border"));
-    border->setGeometry(192, 0, 8, 540);
+    border_ = new QWidget(this);
+    border_->setObjectName(QStringLiteral("border"));
+    border_->setGeometry(192, 0, 8, 540);
 }
 
 void indexCtnr::Event_Open()
@@ -155,19 +141,19 @@ void indexCtnr::Event_Open()
 
 void indexCtnr::mySetup()
 {
-    topicArray << QStringLiteral("How To Play:,folder")
-               << QStringLiteral("Jacks Or Better,job.html")
-               << QStringLiteral("3-Card Poker,poker.html")
-               << QStringLiteral("Blackjack,bjack.html")
-               << QStringLiteral("Golf Card Game,golf.html");
-    myIndexLB->populateMe(topicArray);
+    topicArray_ << QStringLiteral("How To Play:,folder")
+                << QStringLiteral("Jacks Or Better,job.html")
+                << QStringLiteral("3-Card Poker,poker.html")
+                << QStringLiteral("Blackjack,bjack.html")
+                << QStringLiteral("Golf Card Game,golf.html");
+    myIndexLB_->populateMe(topicArray_);
 }
 
 QString indexCtnr::getTopic(int n) const
 {
-    if (n < 0 || n >= topicArray.size())
+    if (n < 0 || n >= topicArray_.size())
         return QString();
-    return targetOf(topicArray.at(n));
+    return targetOf(topicArray_.at(n));
 }
 
 void indexCtnr::titleCnv_Paint(QPainter &g)
@@ -177,7 +163,7 @@ void indexCtnr::titleCnv_Paint(QPainter &g)
     g.setFont(f);
     const QString title = QStringLiteral("INDEX");
     const int w = QFontMetrics(f).horizontalAdvance(title);
-    const int x = (titleCnv->width() - w) / 2;
+    const int x = (titleCnv_->width() - w) / 2;
     g.setPen(QColor(0x00, 0x00, 0x00));
     g.drawText(x, 24, title);
     g.setPen(QColor(0x41, 0x75, 0xBD));
@@ -193,7 +179,7 @@ bool indexCtnr::myIndexLB_CellBackgroundPaint(QPainter &g, const QRect &cell, in
 
 void indexCtnr::myIndexLB_Change()
 {
-    const QList<QListWidgetItem *> selected = myIndexLB->selectedItems();
+    const QList<QListWidgetItem *> selected = myIndexLB_->selectedItems();
     if (selected.isEmpty())
         return;
     const QString tag = selected.first()->data(Qt::UserRole).toString();

@@ -38,9 +38,9 @@ public:
     // row; empty for a number outside the index.
     QString getTopic(int n) const;
 
-    indexLB *list() const { return myIndexLB; }
-    QWidget *titleCanvas() const { return titleCnv; }
-    QWidget *borderStrip() const { return border; }
+    indexLB *list() const { return myIndexLB_; }
+    QWidget *titleCanvas() const { return titleCnv_; }
+    QWidget *borderStrip() const { return border_; }
 
     // Drawing of the heading and of one row's background, public so that they
     // can be drawn into a test picture. The background handler returns false:
@@ -59,8 +59,8 @@ private:
     void Event_Open();
     void mySetup();
 
-    QWidget *titleCnv = nullptr;
-    indexLB *myIndexLB = nullptr;
-    QWidget *border = nullptr;
-    QStringList topicArray;
+    QWidget *titleCnv_ = nullptr;
+    indexLB *myIndexLB_ = nullptr;
+    QWidget *border_ = nullptr;
+    QStringList topicArray_;
 };

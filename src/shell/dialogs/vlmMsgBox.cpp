@@ -1,14 +1,14 @@
 #include "shell/dialogs/vlmMsgBox.h"
 
 #include "cards/Globals.h"
+#include "shell/controls/Canvas.h"
 #include "shell/controls/newCnvBtn.h"
+#include "shell/dialogs/WindowKit.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -17,32 +17,6 @@ namespace {
 constexpr int kWidth = 420;
 constexpr int kTextLeft = 108;
 constexpr int kTextWidth = 288;
-
-// The icon canvas: the platform's note (or caution) icon at its own size.
-class IconCanvas : public QWidget
-{
-public:
-    IconCanvas(bool caution, QWidget *parent)
-        : QWidget(parent), mCaution(caution)
-    {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStyle *st = style();
-        const int side = st->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        const QIcon icon = st->standardIcon(mCaution ? QStyle::SP_MessageBoxWarning
-                                                     : QStyle::SP_MessageBoxInformation,
-                                            nullptr, this);
-        QPainter p(this);
-        icon.paint(&p, QRect(0, 0, side, side));
-    }
-
-private:
-    bool mCaution;
-};
 
 QFont alertFont(bool bold)
 {
@@ -57,22 +31,21 @@ vlmMsgBox::vlmMsgBox(bool isCaution, const QString &alert, const QString &messag
                      QWidget *parent)
     : QDialog(parent)
 {
-    isCautionIcon = isCaution;
+    isCautionIcon_ = isCaution;
     Layout();
     CreateControls();
 
     const int n = qMax(kMinLines, alertLineCount(alert));
     const int h = kLineHeight * n;
     setFixedSize(kWidth, h + 136);
-    closeBtn->move(closeBtn->x(), h + 90);
-    msgTxt->move(msgTxt->x(), h + 40);
-    alertFld->resize(alertFld->width(), h);
+    closeBtn_->move(closeBtn_->x(), h + 90);
+    msgTxt_->move(msgTxt_->x(), h + 40);
+    alertFld_->resize(alertFld_->width(), h);
 
-    alertFld->setText(alert);
-    msgTxt->setText(message);
+    alertFld_->setText(alert);
+    msgTxt_->setText(message);
 
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowKit::centreOnScreen(this);
 }
 
 vlmMsgBox *vlmMsgBox::showBox(bool isCaution, const QString &alert, const QString &message)
@@ -138,42 +111,50 @@ void vlmMsgBox::CreateControls()
 
 void vlmMsgBox::_CreateControls0()
 {
-    Canvas1 = new IconCanvas(isCautionIcon, this);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(24, 24, 64, 64);
+    // The platform's note (or caution) icon at its own size.
+    Canvas1_ = new Canvas(this, [this](QPainter &g) {
+        QStyle *st = style();
+        const int side = st->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        st->standardIcon(isCautionIcon_ ? QStyle::SP_MessageBoxWarning
+                                        : QStyle::SP_MessageBoxInformation,
+                         nullptr, this)
+            .paint(&g, QRect(0, 0, side, side));
+    });
+    Canvas1_->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1_->setGeometry(24, 24, 64, 64);
 
-    alertFld = new QLabel(this);
-    alertFld->setObjectName(QStringLiteral("alertFld"));
-    alertFld->setGeometry(kTextLeft, 24, kTextWidth, 48);
-    alertFld->setFont(alertFont(true));
-    alertFld->setTextFormat(Qt::PlainText);
-    alertFld->setWordWrap(true);
-    alertFld->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    alertFld->setStyleSheet(QStringLiteral("color: #000000;"));
+    alertFld_ = new QLabel(this);
+    alertFld_->setObjectName(QStringLiteral("alertFld"));
+    alertFld_->setGeometry(kTextLeft, 24, kTextWidth, 48);
+    alertFld_->setFont(alertFont(true));
+    alertFld_->setTextFormat(Qt::PlainText);
+    alertFld_->setWordWrap(true);
+    alertFld_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    alertFld_->setStyleSheet(QStringLiteral("color: #000000;"));
 
-    msgTxt = new QLabel(this);
-    msgTxt->setObjectName(QStringLiteral("msgTxt"));
-    msgTxt->setGeometry(kTextLeft, 86, kTextWidth, 16);
+    msgTxt_ = new QLabel(this);
+    msgTxt_->setObjectName(QStringLiteral("msgTxt"));
+    msgTxt_->setGeometry(kTextLeft, 86, kTextWidth, 16);
     QFont small = QApplication::font();
     small.setPixelSize(10);
     small.setBold(false);
-    msgTxt->setFont(small);
-    msgTxt->setTextFormat(Qt::PlainText);
-    msgTxt->setWordWrap(true);
-    msgTxt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    msgTxt->setStyleSheet(QStringLiteral("color: #000000;"));
+    msgTxt_->setFont(small);
+    msgTxt_->setTextFormat(Qt::PlainText);
+    msgTxt_->setWordWrap(true);
+    msgTxt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    msgTxt_->setStyleSheet(QStringLiteral("color: #000000;"));
 
-    closeBtn = new newCnvBtn(this);
-    closeBtn->setObjectName(QStringLiteral("closeBtn"));
-    closeBtn->setGeometry(276, 138, 120, 29);
-    connect(closeBtn, &newCnvBtn::Open, this, &vlmMsgBox::closeBtn_Open);
-    connect(closeBtn, &newCnvBtn::MouseUp, this, &vlmMsgBox::closeBtn_MouseUp);
+    closeBtn_ = new newCnvBtn(this);
+    closeBtn_->setObjectName(QStringLiteral("closeBtn"));
+    closeBtn_->setGeometry(276, 138, 120, 29);
+    connect(closeBtn_, &newCnvBtn::Open, this, &vlmMsgBox::closeBtn_Open);
+    connect(closeBtn_, &newCnvBtn::MouseUp, this, &vlmMsgBox::closeBtn_MouseUp);
 }
 
 void vlmMsgBox::closeBtn_Open()
 {
-    closeBtn->move(276, closeBtn->y());
-    closeBtn->setCaption(QStringLiteral("Close"), true);
+    closeBtn_->move(276, closeBtn_->y());
+    closeBtn_->setCaption(QStringLiteral("Close"), true);
 }
 
 void vlmMsgBox::closeBtn_MouseUp()

@@ -30,7 +30,7 @@ public:
     static constexpr int kLineHeight = 16;
     static constexpr int kMinLines = 3;
 
-    bool isCaution() const { return isCautionIcon; }
+    bool isCaution() const { return isCautionIcon_; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -43,9 +43,9 @@ private:
     void closeBtn_Open();
     void closeBtn_MouseUp();
 
-    bool isCautionIcon = false;
-    QWidget *Canvas1 = nullptr;
-    QLabel *alertFld = nullptr;
-    QLabel *msgTxt = nullptr;
-    newCnvBtn *closeBtn = nullptr;
+    bool isCautionIcon_ = false;
+    QWidget *Canvas1_ = nullptr;
+    QLabel *alertFld_ = nullptr;
+    QLabel *msgTxt_ = nullptr;
+    newCnvBtn *closeBtn_ = nullptr;
 };

@@ -1,0 +1,70 @@
+// The shared window chores: centring on the screen and the plain message box.
+
+#include "shell/dialogs/WindowKit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CentreOnScreen, MiddleOfTheFreeAreaOrItsCornerWhenTooLarge)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    const struct {
+        QSize size;
+        QPoint at;
+    } cases[] = {
+        {{400, 250}, {area.x() + (area.width() - 400) / 2, area.y() + (area.height() - 250) / 2}},
+        {area.size(), area.topLeft()},
+        {{area.width() + 200, 100}, {area.x(), area.y() + (area.height() - 100) / 2}},
+        {{100, area.height() + 51}, {area.x() + (area.width() - 100) / 2, area.y()}},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.resize(c.size);
+        window.move(7, 9);
+        WindowKit::centreOnScreen(&window);
+        EXPECT_EQ(window.pos(), c.at) << c.size.width() << "x" << c.size.height();
+    }
+    WindowKit::centreOnScreen(nullptr);
+}
+
+TEST(PlainMessage, ShowsTheTextAsPlainTextAndReturnsOnceClosed)
+{
+    const QString text = QStringLiteral("<b>Ann & Bob</b>");
+    QString seen;
+    Qt::TextFormat format = Qt::AutoText;
+    QString title;
+    bool safetyFired = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = box->text();
+        format = box->textFormat();
+        title = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [&] {
+        safetyFired = true;
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    safety.start(5000);
+    WindowKit::showPlainMessage(text);
+    EXPECT_FALSE(safetyFired) << "the box did not close";
+    EXPECT_EQ(seen, text);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(title, QStringLiteral("Quorvel"));
+}
+
+} // namespace
