@@ -72,16 +72,15 @@ void install()
     });
 }
 
-int run(int argc, char *argv[])
+void start()
 {
-    App app(argc, argv);
     QtSound::install();
     App::installMessageHandler();
     App::installLastWindowQuit();
     FileTypes1::initialize();
     install();
     // A logout, Ctrl+C or a closed terminal ends the program as Quit does.
-    QuitSignals quitSignals;
+    new QuitSignals(qApp);
     QPointer<splashScrn> splash = splashScrn::instance();
 
     // Everything is loaded before the splash window's time starts to run, so the
@@ -90,9 +89,19 @@ int run(int argc, char *argv[])
     App::Event_Open();
     if (splash)
         splash->armCloseTimer();
+}
 
-    const int status = app.exec();
+void finish()
+{
     MenuBar1::release();
+}
+
+int run(int argc, char *argv[])
+{
+    App app(argc, argv);
+    start();
+    const int status = app.exec();
+    finish();
     return status;
 }
 

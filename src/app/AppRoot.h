@@ -8,8 +8,17 @@ class JacksScrn;
 // switches between the casino window and the golf window. Nothing includes it but main().
 namespace AppRoot {
 
-// The whole program: start-up, the event loop, shut-down. Returns the exit status.
+// The whole program: the application object, start(), the event loop, finish(). Returns
+// the exit status.
 int run(int argc, char *argv[]);
+
+// The program's start-up once the application object exists: sounds, the message box
+// for the core's messages, quitting on the last window, the file types, install(), the
+// quitting signals, the splash window, the loading (App::Event_Open) and the splash
+// window's timer. The event loop comes next.
+void start();
+// What the program does after its event loop has ended.
+void finish();
 
 // Connects the shell's hooks to the windows this root builds: the Quit item ends the
 // program, the splash window's closing shows the casino window. The application object

@@ -6,6 +6,7 @@
 #include "cards/Notifier.h"
 #include "cards/PrefsModule.h"
 #include "casino/JacksScrn.h"
+#include "golf/GolfScrn.h"
 #include "shell/App.h"
 #include "shell/DBManager.h"
 #include "shell/splashScrn.h"
@@ -84,6 +85,84 @@ TEST(SplashHandOver, StartupWarningStaysAboveTheCasinoWindow)
     casino->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Notifier::setHandler({});
+    DBManager::resetForTest();
+}
+
+// The root's casino window has a panel for every casino game; once closed it is gone for
+// every accessor at once, even while its deletion is pending, and the next one is new.
+TEST(CasinoAccessor, AClosedWindowIsNeverHandedOut)
+{
+    TestEnv::freshHome();
+    DBManager::resetForTest();
+    ASSERT_TRUE(DBManager::check4Database());
+    JacksScrn *w = AppRoot::casinoWindow();
+    w->show();
+    EXPECT_EQ(JacksScrn::instance(), w);
+    EXPECT_EQ(AppRoot::casinoWindow(), w) << "a second window was built";
+    EXPECT_NE(w->JOB_Ctrn1, nullptr);
+    EXPECT_NE(w->Poker_Ctrn1, nullptr);
+    EXPECT_NE(w->BJack_Ctrn1, nullptr);
+
+    QPointer<JacksScrn> old(w);
+    w->close();
+    ASSERT_FALSE(old.isNull()) << "the deletion is deferred";
+    EXPECT_EQ(JacksScrn::instance(), nullptr);
+    JacksScrn *next = AppRoot::casinoWindow();
+    EXPECT_NE(next, old.data());
+    EXPECT_EQ(JacksScrn::instance(), next);
+    EXPECT_EQ(JacksScrn::create(), next) << "only one casino window at a time";
+
+    next->close();
+    TestEnv::settle();
+    EXPECT_TRUE(old.isNull());
+    DBManager::resetForTest();
+}
+
+// Counts the casino windows that are built (their first polish) while it lives.
+class CasinoBuildWatch : public QObject
+{
+public:
+    CasinoBuildWatch() { qApp->installEventFilter(this); }
+    int built = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && qobject_cast<JacksScrn *>(watched))
+            ++built;
+        return false;
+    }
+};
+
+// Golf takes the casino window's place; Quit while golf is open closes golf without
+// building a casino window on the way out.
+TEST(GolfSwitch, QuitWithGolfOpenBuildsNoCasinoWindow)
+{
+    TestEnv::freshHome();
+    DBManager::resetForTest();
+    ASSERT_TRUE(DBManager::check4Database());
+    PrefsModule::prSoundOn = false;
+    AppRoot::install();
+    int quits = 0;
+    App::setQuitHandler([&] { ++quits; });
+
+    JacksScrn *casino = AppRoot::showCasino();
+    ASSERT_NE(casino, nullptr);
+    EXPECT_TRUE(casino->menuItemAction(QStringLiteral("GameGolfCardGame")));
+    EXPECT_EQ(JacksScrn::instance(), nullptr);
+    QPointer<GolfScrn> golf = GolfScrn::existing();
+    ASSERT_FALSE(golf.isNull());
+    EXPECT_TRUE(golf->isVisible());
+
+    // Quit closes every window it finds, a new one as well: so watch for one being built.
+    CasinoBuildWatch watch;
+    App::quitAll();
+    TestEnv::settle();
+    App::setQuitHandler({});
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(golf.isNull() || !golf->isVisible());
+    EXPECT_EQ(watch.built, 0) << "a casino window was built while quitting";
+    EXPECT_EQ(JacksScrn::instance(), nullptr);
     DBManager::resetForTest();
 }
 
