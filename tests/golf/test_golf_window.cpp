@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace golftest;
 
@@ -536,6 +537,36 @@ TEST_F(GolfWindow, NamesAreShownAsPlainText)
         click(w->dealBtn);
     }
     EXPECT_EQ(w->instrTxt->toPlainText().split('\n').value(1), QStringLiteral("<b>x</b>"));
+}
+
+TEST_F(GolfWindow, MissingPicturesAndSoundsAreSkipped)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    AppPaths::setAppDirOverride(empty.path());
+    Res::resetPictureCachesForTest();
+    Res::resetCoreCachesForTest();
+    cardPics::initCardPics();
+    {
+        GolfScrn *w = open();
+        deal(w);
+        click(w->drawPile);
+        EXPECT_EQ(w->playStage(), 2);
+        ASSERT_TRUE(carryToSlot(w, GolfGame::Pile::Draw, 1, 0));
+        EXPECT_EQ(w->curPlayer(), 2);
+        ASSERT_TRUE(carryToSlot(w, GolfGame::Pile::Discard, 2, 1));
+        EXPECT_EQ(w->curPlayer(), 3);
+        w->repaint();
+        w->drawPile->repaint();
+        EXPECT_FALSE(w->drawPile->lastImage().isNull()) << "the pile still paints";
+        EXPECT_TRUE(sounds.isEmpty());
+        EXPECT_TRUE(messages.isEmpty());
+        w->close();
+        TestEnv::settle();
+    }
+    AppPaths::setAppDirOverride(TestEnv::builtAppDir());
+    Res::resetPictureCachesForTest();
+    cardPics::initCardPics();
 }
 
 // ---------------------------------------------------------------------------
