@@ -7,16 +7,15 @@
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
 #include "casino/CasinoWidgets.h"
+#include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <functional>
 
 namespace {
 
@@ -26,47 +25,14 @@ constexpr int kDealMs = 300;
 constexpr int kRefreshMs = 4000;
 const QColor kLightYellow(0xFF, 0xF7, 0x7B);
 
-// A canvas drawn by its owner's paint handler. With a click handler it takes the
-// press, so the release comes here wherever it happens; without one the press
-// goes on to the table and no click is ever reported.
-class TableCnv : public QWidget
+// A plain canvas on the table, drawn by its owner's paint handler.
+Canvas *tableCnv(QWidget *parent, const QString &name, const QRect &r, Canvas::PaintHandler paint)
 {
-public:
-    TableCnv(QWidget *parent, const QString &name, const QRect &r)
-        : QWidget(parent)
-    {
-        setObjectName(name);
-        setGeometry(r);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-    std::function<void(QPainter &)> paint;
-    std::function<void()> mouseUp;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!paint)
-            return;
-        QPainter g(this);
-        paint(g);
-    }
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        pressed_ = bool(mouseUp);
-        event->setAccepted(pressed_);
-    }
-    void mouseReleaseEvent(QMouseEvent *) override
-    {
-        if (!pressed_)
-            return;
-        pressed_ = false;
-        mouseUp();
-    }
-
-private:
-    bool pressed_ = false;
-};
+    auto *cnv = new Canvas(parent, std::move(paint));
+    cnv->setObjectName(name);
+    cnv->setGeometry(r);
+    return cnv;
+}
 
 // The picture at the canvas's corner at its own size; nothing while it is missing.
 void drawSpot(QPainter &g, const QPixmap *picture)
@@ -103,9 +69,8 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     setFixedSize(kPanelWidth, kPanelHeight);
 
     // Created in this order: a later control lies above the earlier ones.
-    auto *turf = new TableCnv(this, QStringLiteral("GreenTurf"), QRect(0, 0, kPanelWidth, kPanelHeight));
-    greenTurf_ = turf;
-    QWidget *s = turf;
+    greenTurf_ = tableCnv(this, QStringLiteral("GreenTurf"), QRect(0, 0, kPanelWidth, kPanelHeight), {});
+    QWidget *s = greenTurf_;
 
     staticText1_ = CasinoWidgets::label(s, QStringLiteral("Dealer"), QRect(250, 7, 100, 20), kLightYellow);
     staticText1_->setObjectName(QStringLiteral("StaticText1"));
@@ -137,26 +102,25 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     refreshTimer_->setInterval(kRefreshMs);
     connect(refreshTimer_, &QTimer::timeout, this, &Poker_Ctrn::RefreshTimer_Action);
 
-    auto *result = new TableCnv(s, QStringLiteral("resultCnv"), QRect(10, 170, 158, 54));
-    result->paint = [this](QPainter &g) { resultCnv_Paint(g); };
-    resultCnv_ = result;
+    resultCnv_ = tableCnv(s, QStringLiteral("resultCnv"), QRect(10, 170, 158, 54),
+                          [this](QPainter &g) { resultCnv_Paint(g); });
 
-    auto *pairs = new TableCnv(s, QStringLiteral("pairsPlusCnv"), QRect(438, 170, 48, 48));
-    pairs->paint = [this](QPainter &g) { pairsPlusCnv_Paint(g); };
-    pairs->mouseUp = [this] { pairsPlusCnv_MouseUp(); };
+    // A spot with a click handler takes the press, so its release counts wherever it comes.
+    auto *pairs = tableCnv(s, QStringLiteral("pairsPlusCnv"), QRect(438, 170, 48, 48),
+                           [this](QPainter &g) { pairsPlusCnv_Paint(g); });
+    connect(pairs, &Canvas::clicked, this, [this] { pairsPlusCnv_MouseUp(); });
     pairs->setCursor(Qt::PointingHandCursor);
     pairsPlusCnv_ = pairs;
 
-    auto *ante = new TableCnv(s, QStringLiteral("anteCnv"), QRect(517, 170, 48, 48));
-    ante->paint = [this](QPainter &g) { anteCnv_Paint(g); };
-    ante->mouseUp = [this] { anteCnv_MouseUp(); };
+    auto *ante = tableCnv(s, QStringLiteral("anteCnv"), QRect(517, 170, 48, 48),
+                          [this](QPainter &g) { anteCnv_Paint(g); });
+    connect(ante, &Canvas::clicked, this, [this] { anteCnv_MouseUp(); });
     ante->setCursor(Qt::PointingHandCursor);
     anteCnv_ = ante;
 
     // The play chip is placed by Play; the spot itself takes no clicks.
-    auto *playSpot = new TableCnv(s, QStringLiteral("playCnv"), QRect(470, 222, 64, 48));
-    playSpot->paint = [this](QPainter &g) { playCnv_Paint(g); };
-    playCnv_ = playSpot;
+    playCnv_ = tableCnv(s, QStringLiteral("playCnv"), QRect(470, 222, 64, 48),
+                        [this](QPainter &g) { playCnv_Paint(g); });
 
     staticText2_ = CasinoWidgets::label(s, QStringLiteral("Click to place your bet"),
                                         QRect(432, 152, 139, 16), Qt::black, Qt::AlignCenter, 9);
@@ -199,11 +163,10 @@ myBufferedCnv *Poker_Ctrn::plCardCnv(int i) const
 
 void Poker_Ctrn::GreenTurf_Open()
 {
-    static_cast<TableCnv *>(greenTurf_)->paint = [](QPainter &g) {
+    greenTurf_->setPaint([](QPainter &g) {
         // Looked up on every paint: a missing table picture is looked for again.
         drawSpot(g, Res::Card_Bkg3());
-    };
-    greenTurf_->update();
+    });
 }
 
 void Poker_Ctrn::Event_Open()

@@ -1,6 +1,7 @@
 #pragma once
 #include "casino/CasinoPanel.h"
 #include "poker/TcpRules.h"
+#include "shell/controls/Canvas.h"
 
 #include <QColor>
 #include <array>
@@ -41,7 +42,7 @@ public:
     bool hasBeenInited = false;
 
     // Controls, by their names.
-    QWidget *GreenTurf() const { return greenTurf_; }
+    Canvas *GreenTurf() const { return greenTurf_; }
     QLabel *StaticText1() const { return staticText1_; }
     myBufferedCnv *dlrCardCnv(int i) const;
     myBufferedCnv *plCardCnv(int i) const;
@@ -93,7 +94,7 @@ private:
     std::shared_ptr<cards> myCards;
     QColor resultColour_;
 
-    QWidget *greenTurf_ = nullptr;
+    Canvas *greenTurf_ = nullptr;
     QLabel *staticText1_ = nullptr;
     std::array<myBufferedCnv *, TcpHand::kHandSize> dlrCardCnv_{};
     std::array<myBufferedCnv *, TcpHand::kHandSize> plCardCnv_{};
