@@ -374,6 +374,23 @@ TEST_F(GolfWindow, ARefusedExchangeKeepsTheSlotAndTellsAfterTheDrop)
     EXPECT_EQ(w->playStage(), 1);
 }
 
+TEST_F(GolfWindow, ACarriedCodeThatIsNoCardIsRefusedAfterTheDrop)
+{
+    GolfScrn *w = open();
+    deal(w);
+    w->game().setDiscardForTest(QStringLiteral("x99"));
+    ASSERT_TRUE(w->beginCarry(GolfGame::Pile::Discard));
+    std::unique_ptr<QMimeData> data(GolfScrn::cardDragData(QPixmap()));
+    EXPECT_TRUE(w->discardPile_DropObject(data.get()));
+    EXPECT_TRUE(messages.isEmpty()) << "no box inside the drop";
+    w->finishCarry();
+    TestEnv::settle();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Unable to perform that action")});
+    EXPECT_EQ(w->playStage(), 1);
+    EXPECT_EQ(w->table().discardVal(), QStringLiteral("x99"));
+    EXPECT_FALSE(w->prohibitRefresh());
+}
+
 // ---------------------------------------------------------------------------
 // Hand end and game end
 
