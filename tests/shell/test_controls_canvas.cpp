@@ -85,6 +85,31 @@ TEST_F(CanvasTest, TextLineOnTheTableColour)
     EXPECT_TRUE(allPixels(image, QRect(0, 30, 400, 10), kTable));
 }
 
+// The pay line's canvas is 24 pixels high: the hook of the "J" and the descenders
+// must show whole, and a canvas with room keeps the usual baseline.
+TEST_F(CanvasTest, EveryGlyphOfATextLineShows)
+{
+    const QString line = QStringLiteral("Jacks or Better - Pays: $5 gjpqy");
+    const auto drawn = [&](int height) {
+        myBufferedCnv canvas;
+        canvas.resize(400, height);
+        canvas.drawText(line);
+        return canvas.lastImage();
+    };
+    const auto ink = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += rgbAt(image, x, y) != kTable;
+        return count;
+    };
+    const QImage roomy = drawn(80);
+    ASSERT_GT(ink(roomy), 0);
+    for (int height : {24, 30, 40})
+        EXPECT_EQ(ink(drawn(height)), ink(roomy)) << "cut on a canvas " << height << " high";
+    EXPECT_EQ(drawn(40), roomy.copy(0, 0, 400, 40)) << "a canvas with room moved the line";
+}
+
 TEST_F(CanvasTest, HoldMarker)
 {
     PictureFolder pictures;

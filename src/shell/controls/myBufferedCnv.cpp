@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -99,7 +100,12 @@ void myBufferedCnv::drawText(const QString &text)
             font.setPixelSize(kTextSize);
             p.setFont(font);
             p.setPen(textColor);
-            p.drawText(kTextLeft, kTextBaseline, text);
+            // On a canvas too low for the descenders ("J", "g", "y") under the usual
+            // baseline, the line moves up just enough, never so far that its tops are cut.
+            const QFontMetrics metrics(font);
+            const int baseline =
+                qMax(metrics.ascent(), qMin(kTextBaseline, height() - metrics.descent()));
+            p.drawText(kTextLeft, baseline, text);
         }
     });
 }

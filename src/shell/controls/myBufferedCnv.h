@@ -25,7 +25,8 @@ public:
     void drawCard(const QPixmap *picture);
     // The hold marker when held, else the table colour.
     void drawHoldBtn(bool held);
-    // The table colour and, when not empty, the text in one unwrapped line.
+    // The table colour and, when not empty, the text in one unwrapped line, every
+    // glyph whole where the canvas is high enough for the font.
     void drawText(const QString &text);
 
     // The image the canvas shows (null before the first draw).
