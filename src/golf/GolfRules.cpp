@@ -336,10 +336,14 @@ GolfGame::Drop GolfGame::dropOnDiscard()
 
 GolfGame::SlotMove GolfGame::clickSlot(int seat, int slot)
 {
-    if (!userMayAct() || seat != curPlayer_ || slot < 0 || slot >= Golf::kSlots)
+    if (!isLiveTurn() || seat != curPlayer_ || slot < 0 || slot >= Golf::kSlots)
         return SlotMove::Refused;
     GolfHand &h = hands_.at(size_t(seat - 1));
     const GolfSlot &s = h.slot(slot);
+    // Once the drawn card is discarded, a click turns a card up on any seat's
+    // turn, a computer seat's too; peeking is for a seat played at this computer.
+    if (playStage_ != 3 && !userMayAct())
+        return SlotMove::Refused;
     if (playStage_ == 3) {
         if (s.wasPlayed || s.card.isEmpty())
             return SlotMove::Refused;

@@ -115,7 +115,9 @@ bool isHuman(const QString &list, int index);
 //
 // The input gate: user moves are taken only during a live turn (a game started, the
 // deal over, the 16th turn not yet ended, the turn's card not yet placed or turned up)
-// of a seat played at this computer; anything else changes nothing.
+// of a seat played at this computer; anything else changes nothing. One exception:
+// in stage 3 a click on a face-down card of the seat on turn turns it up, whoever
+// plays that seat.
 class GolfGame
 {
 public:

@@ -167,6 +167,8 @@ GolfScrn::GolfScrn()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("GolfScrn"));
+    // Seats 2 to 4 are played by the computer where the seat list says so.
+    game_.setComputerPlayAvailable(true);
 }
 
 GolfScrn::~GolfScrn() = default;
@@ -212,6 +214,12 @@ void GolfScrn::_CreateControls0()
         hand->move(handPlaces[i]);
         hand->setHost(this);
         connect(hand, &golf_Ctrn::turnComplete, this, &GolfScrn::myPlayer_turnComplete);
+        if (i > 0) {
+            connect(hand, &golf_Ctrn::autoTakeCard, this, &GolfScrn::myPlayer_autoTakeCard);
+            connect(hand, &golf_Ctrn::autoDrawCard, this, &GolfScrn::myPlayer_autoDrawCard);
+            connect(hand, &golf_Ctrn::autoDiscardTheDraw, this,
+                    &GolfScrn::myPlayer_autoDiscardTheDraw);
+        }
         myPlayer_.at(size_t(i)) = hand;
     }
     const QRect nameRects[Golf::kSeats] = {{293, 439, 100, 20}, {70, 220, 100, 20},
@@ -331,6 +339,7 @@ void GolfScrn::_CreateControls1()
     autoPlayTimer_ = new QTimer(this);
     autoPlayTimer_->setObjectName(QStringLiteral("autoPlayTimer"));
     autoPlayTimer_->setInterval(3000);
+    connect(autoPlayTimer_, &QTimer::timeout, this, &GolfScrn::autoPlayTimer_Action);
 
     instrTxt = new QPlainTextEdit(s);
     instrTxt->setObjectName(QStringLiteral("instrTxt"));
@@ -523,7 +532,96 @@ void GolfScrn::setPlayerAutoplay()
     if (game_.isCurHuman()) {
         play(Res::bing());
         instrTxt->setPlainText(instruction(0));
+        return;
     }
+    autoPlayStage_ = -1;
+    setAutoPlayTimer(true, true);
+    addInstrText(9);
+}
+
+void GolfScrn::setAutoPlayTimer(bool start, bool first)
+{
+    if (!start) {
+        autoPlayTimer_->stop();
+        return;
+    }
+    // Speed 0 (no setup confirmed) gives a zero period: one step per pass of the
+    // event loop, still in order.
+    autoPlayTimer_->setSingleShot(false);
+    autoPlayTimer_->setInterval(first ? 500 : qMax(0, PrefsModule::prGolfGameSpeed) * 800);
+    autoPlayTimer_->start();
+}
+
+void GolfScrn::autoPlayTimer_Action()
+{
+    autoPlayLoop();
+}
+
+void GolfScrn::autoPlayLoop()
+{
+    // Only a computer seat's turn in a hand being played is stepped (its placed
+    // card still waits for the step that ends the turn), and never after closing.
+    if (closed_ || game_.phase() != GolfGame::Phase::Playing || game_.isCurHuman()) {
+        setAutoPlayTimer(false, false);
+        return;
+    }
+    ++autoPlayStage_;
+    if (autoPlayStage_ == 0)
+        setAutoPlayTimer(true, false);
+    if (golf_Ctrn *hand = myPlayer(game_.curPlayer()))
+        hand->hndlAutoPlay(autoPlayStage_, game_.discardVal(), game_.drawVal());
+}
+
+void GolfScrn::myPlayer_autoTakeCard(bool fromDiscard, const QString &)
+{
+    discardPile->update();
+    if (!fromDiscard) {
+        drawPile->update();
+        addInstrText(1);
+    } else {
+        addInstrText(0);
+    }
+    play(Res::cardDeal2());
+    // The card is placed: the next tick ends the turn.
+    autoPlayStage_ = 4;
+}
+
+void GolfScrn::myPlayer_autoDrawCard()
+{
+    drawPile->update();
+    addInstrText(3);
+}
+
+void GolfScrn::myPlayer_autoDiscardTheDraw()
+{
+    refreshPiles();
+    addInstrText(2);
+}
+
+void GolfScrn::addInstrText(int code)
+{
+    const QString name = PlLabel(game_.curPlayer() - 1)->text();
+    QString move;
+    switch (code) {
+    case 9:
+        instrTxt->setPlainText(name + QStringLiteral("'s turn to play."));
+        return;
+    case 0:
+        move = QStringLiteral(" takes the discard.");
+        break;
+    case 1:
+        move = QStringLiteral(" plays the dealt card.");
+        break;
+    case 2:
+        move = QStringLiteral(" discards the deal and plays a card.");
+        break;
+    case 3:
+        move = QStringLiteral(" draws from the deck.");
+        break;
+    default:
+        return;
+    }
+    instrTxt->setPlainText(instrTxt->toPlainText() + QLatin1Char('\n') + name + move);
 }
 
 void GolfScrn::showStageText()
@@ -535,6 +633,9 @@ void GolfScrn::showStageText()
 
 void GolfScrn::myPlayer_turnComplete()
 {
+    // A computer seat's turn ends here (or by the user's stage-3 click on its card).
+    if (game_.curPlayer() != 1)
+        setAutoPlayTimer(false, false);
     nextPlayer();
 }
 

@@ -86,6 +86,7 @@ public:
     QTimer *dealTimer() const { return dealTimer_; }
     QTimer *showPrefTimer() const { return showPrefTimer_; }
     QTimer *autoPlayTimer() const { return autoPlayTimer_; }
+    int autoPlayStage() const { return autoPlayStage_; }
     QMenuBar *menuBar1 = nullptr;
     // The table area below the menu bar, 840 by 708, on which every control lies.
     QWidget *surface() const { return surface_; }
@@ -93,6 +94,7 @@ public:
     // The timers' steps (tests drive them instead of waiting).
     void dealTimer_Action();
     void showPrefTimer_Action();
+    void autoPlayTimer_Action();
 
     // A pile card carried by the mouse: taken up once the pointer has moved the drag
     // distance, and let go on a hand's slot, on the discard pile or anywhere else.
@@ -140,12 +142,21 @@ private:
     void discardPile_MouseUp();
     void instrTxt_SelChange();
     void myPlayer_turnComplete();
+    // The computer seats' moves (seats 2 to 4; seat 1 is always the user's).
+    void myPlayer_autoTakeCard(bool fromDiscard, const QString &givenUp);
+    void myPlayer_autoDrawCard();
+    void myPlayer_autoDiscardTheDraw();
 
     void newHand();
     void setPlayerNames();
     void nextPlayer();
     void showStageText();
     void setPlayerAutoplay();
+    // Starts (first: 500 ms, else the speed's period) or stops the automatic play.
+    void setAutoPlayTimer(bool start, bool first);
+    void autoPlayLoop();
+    // One line of a computer turn's log: 9 starts it; 0 to 3 add a move.
+    void addInstrText(int code);
     void hndlHandEnd();
     void hndlGameEnd();
     void setLabelColours();
@@ -166,6 +177,8 @@ private:
     QPoint pressAt_;
     bool pressDragged_ = false;
     bool closed_ = false;
+    // The step of the computer turn in play: -1 before its first tick.
+    int autoPlayStage_ = -1;
     QStringList stackedDeck_;
 
     QWidget *surface_ = nullptr;

@@ -1,5 +1,7 @@
 #include "golf/golf_Ctrn.h"
 
+#include "golf/GolfStrategy.h"
+
 #include "cards/Pictures.h"
 #include "cards/PrefsModule.h"
 #include "cards/Resources.h"
@@ -96,6 +98,41 @@ int golf_Ctrn::calcMyPoints() const
 bool golf_Ctrn::amIHuman(int index)
 {
     return GolfSeatList::isHuman(PrefsModule::prPlayerNames, index);
+}
+
+void golf_Ctrn::hndlAutoPlay(int step, const QString &discardVal, const QString &drawVal)
+{
+    if (!host_)
+        return;
+    using GolfStrategy::AutoAction;
+    const GolfStrategy::AutoStep choice =
+        GolfStrategy::hndlAutoPlay(handModel(), step, discardVal, drawVal);
+    if (choice.action == AutoAction::EndTurn) {
+        emit turnComplete();
+        return;
+    }
+    const GolfStrategy::AutoOutcome done = GolfStrategy::applyStep(host_->game(), choice);
+    if (!done.ok)
+        return;
+    switch (choice.action) {
+    case AutoAction::TakeDiscard:
+    case AutoAction::PlaceDraw:
+        refreshSlot(choice.slot);
+        emit autoTakeCard(choice.action == AutoAction::TakeDiscard, done.givenUp);
+        break;
+    case AutoAction::DrawCard:
+        emit autoDrawCard();
+        break;
+    case AutoAction::DiscardDraw:
+        emit autoDiscardTheDraw();
+        break;
+    case AutoAction::TurnUp:
+        refreshSlot(choice.slot);
+        break;
+    case AutoAction::Nothing:
+    case AutoAction::EndTurn:
+        break;
+    }
 }
 
 void golf_Ctrn::refreshSlot(int slot)

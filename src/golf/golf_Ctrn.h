@@ -57,6 +57,11 @@ public:
     // Draws one slot again.
     void refreshSlot(int slot);
 
+    // One step of a computer seat's turn (the step counter, the top discard and the
+    // card last drawn): the computer player's choice is carried out on the table and
+    // reported through the auto* signals or turnComplete.
+    void hndlAutoPlay(int step, const QString &discardVal, const QString &drawVal);
+
     // The slots' events (the canvases pass them here with their index).
     bool myGCard_MouseDown(int slot);
     void myGCard_MouseUp(int slot);
@@ -66,6 +71,13 @@ public:
 signals:
     // The seat's turn is over: its card was placed or turned up.
     void turnComplete();
+    // A computer seat put the top discard (fromDiscard) or the drawn card face up in a
+    // slot; givenUp is the card that left the slot and is now the top discard.
+    void autoTakeCard(bool fromDiscard, const QString &givenUp);
+    // A computer seat drew the next card of the deck.
+    void autoDrawCard();
+    // A computer seat refused the drawn card, which is now the top discard.
+    void autoDiscardTheDraw();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,473 @@
+// Computer seats on the golf window: each turn path tick by tick with its log and
+// moves, the timer's periods, whose turns are automatic, a whole game, and the
+// input that may and may not reach a computer seat's turn.
+
+#include "golf_fixture.h"
+
+#include "cards/PrefsModule.h"
+#include "shell/App.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <algorithm>
+
+using namespace golftest;
+
+namespace {
+
+const char kTurn[] = "Player #2's turn to play.";
+const char kTakes[] = "Player #2 takes the discard.";
+const char kDraws[] = "Player #2 draws from the deck.";
+const char kPlays[] = "Player #2 plays the dealt card.";
+const char kDiscards[] = "Player #2 discards the deal and plays a card.";
+
+// A stacked deck: seat 1 is dealt 9 3 4 5 (slots 0 to 3), seats 2 to 4 each
+// 9 2 6 7, the first discard is the queen of clubs, then come the given draws.
+QStringList stackedDeck(const QStringList &draws = {})
+{
+    // Dealt round the table: card k to seat k % 4 + 1, slot k / 4.
+    const QStringList seat1 = {"c09", "c03", "c04", "c05"};
+    const QStringList others = {"09", "02", "06", "07"};
+    QStringList deck;
+    for (int slot = 0; slot < 4; ++slot) {
+        deck << seat1.at(slot);
+        for (char suit : {'s', 'h', 'd'})
+            deck << QChar(suit) + others.at(slot);
+    }
+    deck << "c12"; // the first discard
+    deck << draws;
+    // Up to a whole deck with cards that no test relies on.
+    for (const QString &c : orderedDeck())
+        if (deck.size() < 52)
+            deck << c;
+    return deck;
+}
+
+class GolfAutoplay : public GolfWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        GolfWindowTest::SetUp();
+        PrefsModule::initPrefs(); // the default seats "Player #1" to "Player #4"
+        PrefsModule::prSoundOn = false;
+        PrefsModule::prGolfGameSpeed = 0;
+        w = open(false);
+    }
+
+    // A fresh golf window, as after closing the last one.
+    void reopen()
+    {
+        if (w)
+            w->close();
+        TestEnv::settle();
+        w = open(false);
+    }
+
+    // The setup timer's step, the setup window answered by `choose` and confirmed
+    // with "Let's Play".
+    void setUpGame(const std::function<void(golfPrefsScrn *)> &choose = {})
+    {
+        w->showPrefTimer_Action();
+        TestEnv::settle();
+        golfPrefsScrn *setup = golfPrefsScrn::current();
+        ASSERT_NE(setup, nullptr);
+        if (choose)
+            choose(setup);
+        click(setup->playButton());
+        TestEnv::settle();
+        ASSERT_EQ(golfPrefsScrn::current(), nullptr);
+    }
+
+    // Seats 2 to 4 as given ('H' a person, 'C' the computer), the speed slider's
+    // value, the game length button and the scoring.
+    void setUpSeats(const char *kinds, int slider = 20, int gameType = 1, bool partners = false)
+    {
+        setUpGame([&](golfPrefsScrn *s) {
+            for (int i = 1; i < 4; ++i)
+                click(kinds[i - 1] == 'H' ? s->human(i) : s->comp(i));
+            s->speed()->setValue(slider);
+            click(s->gameType(gameType));
+            click(s->scoreType(partners ? 1 : 0));
+        });
+    }
+
+    void deal(const QStringList &deck)
+    {
+        w->stackDeck(deck);
+        GolfWindowTest::deal(w);
+    }
+
+    // The user's move for seat 1: the top discard onto its first face-down card.
+    void playUserTurn()
+    {
+        ASSERT_EQ(w->curPlayer(), 1);
+        int slot = 0;
+        while (slot < 4 && !w->table().hand(1).isFaceDown(slot))
+            ++slot;
+        ASSERT_LT(slot, 4);
+        EXPECT_TRUE(carryToSlot(w, GolfGame::Pile::Discard, 1, slot));
+    }
+
+    // One tick of the automatic-play timer, as the timer gives it.
+    void tick()
+    {
+        ASSERT_TRUE(w->autoPlayTimer()->isActive()) << "no computer turn is running";
+        w->autoPlayTimer_Action();
+    }
+
+    QStringList logLines() const { return w->instrTxt->toPlainText().split(QLatin1Char('\n')); }
+
+    // A game with seats 2 to 4 by the computer at "Fast", dealt from the stacked deck,
+    // seat 1's first move played: seat 2's turn has just started.
+    void startSeatTwo(const QStringList &draws, const QString &discard = QString())
+    {
+        setUpSeats("CCC");
+        deal(stackedDeck(draws));
+        playUserTurn();
+        if (!discard.isEmpty())
+            w->game().setDiscardForTest(discard);
+        ASSERT_EQ(w->curPlayer(), 2);
+    }
+
+    int faceDown(int seat) const { return w->table().hand(seat).faceDownCount(); }
+
+    QPointer<GolfScrn> w;
+};
+
+} // namespace
+
+TEST_F(GolfAutoplay, EachTurnPathStepByStepWithItsLogAndMoves)
+{
+    const struct {
+        const char *what;
+        QStringList draws;
+        QString discard; // the top discard when seat 2's turn starts ("": seat 1's 9)
+        QList<QStringList> logAfterTick; // the log after each tick, the last one ending the turn
+        int turnedSlot;
+        QString discardAfter;
+    } cases[] = {
+        {"takes the discard (a 9 to pair its 9)", {"h04"}, {},
+         {{kTurn, kTakes}, {}}, 2, "s06"},
+        {"draws and places the card", {"h04"}, "c12",
+         {{kTurn}, {kTurn, kDraws}, {kTurn, kDraws, kPlays}, {}}, 0, "s09"},
+        {"draws, discards the card and turns one up", {"h11"}, "c12",
+         {{kTurn}, {kTurn, kDraws}, {kTurn, kDraws, kDiscards}, {kTurn, kDraws, kDiscards}, {}},
+         1, "h11"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        startSeatTwo(c.draws, c.discard);
+        EXPECT_EQ(logLines(), QStringList{kTurn});
+        EXPECT_EQ(w->autoPlayTimer()->interval(), 500);
+        EXPECT_EQ(w->autoPlayStage(), -1);
+        const int drawnBefore = w->table().curCardPos();
+        for (int t = 0; t < c.logAfterTick.size(); ++t) {
+            SCOPED_TRACE(t + 1);
+            tick();
+            if (t + 1 < c.logAfterTick.size()) {
+                EXPECT_EQ(w->curPlayer(), 2);
+                EXPECT_EQ(logLines(), c.logAfterTick.at(t));
+                EXPECT_EQ(w->autoPlayTimer()->interval(), 1600) << "speed 2 after the first tick";
+            }
+            if (c.logAfterTick.at(t) == QStringList{kTurn, kDraws}) {
+                EXPECT_EQ(w->table().curCardPos(), drawnBefore + 1);
+                EXPECT_EQ(w->table().drawVal(), c.draws.at(0));
+                EXPECT_TRUE(w->table().hasDrawnCard());
+                EXPECT_EQ(w->playStage(), 2);
+            }
+            if (c.logAfterTick.at(t).endsWith(kDiscards)) {
+                EXPECT_EQ(w->playStage(), 3);
+            }
+        }
+        // The turn is over: one card up, the given-up card on the discard pile, and the
+        // next computer seat's turn started in the same tick.
+        EXPECT_EQ(faceDown(2), 3);
+        EXPECT_FALSE(w->table().hand(2).isFaceDown(c.turnedSlot));
+        EXPECT_EQ(w->table().discardVal(), c.discardAfter);
+        EXPECT_FALSE(w->table().hasDrawnCard()) << "the draw pile shows the card back";
+        EXPECT_EQ(w->PtsTotal(1)->text(), QString::number(w->table().hand(2).calcMyPoints()));
+        EXPECT_EQ(w->curPlayer(), 3);
+        EXPECT_EQ(logLines(), QStringList{"Player #3's turn to play."});
+        EXPECT_TRUE(w->autoPlayTimer()->isActive());
+        EXPECT_EQ(w->autoPlayTimer()->interval(), 500) << "the next seat's first step";
+        EXPECT_EQ(w->autoPlayStage(), -1);
+        reopen();
+    }
+}
+
+TEST_F(GolfAutoplay, TheLaterStepsComeAtTheChosenSpeed)
+{
+    const struct {
+        int slider;
+        int period;
+    } cases[] = {{20, 1600}, {40, 2400}, {60, 3200}, {80, 4000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.slider);
+        setUpSeats("CCC", c.slider);
+        deal(stackedDeck({"h11"}));
+        playUserTurn();
+        EXPECT_EQ(w->autoPlayTimer()->interval(), 500);
+        EXPECT_FALSE(w->autoPlayTimer()->isSingleShot());
+        // The first step switches to the speed's period, even when it takes the discard
+        // and the turn ends at the next tick.
+        tick();
+        EXPECT_EQ(w->autoPlayTimer()->interval(), c.period);
+        EXPECT_TRUE(w->autoPlayTimer()->isActive());
+        reopen();
+    }
+}
+
+TEST_F(GolfAutoplay, SpeedZeroStillStepsOneAtATimeInOrder)
+{
+    startSeatTwo({"h11"}, "c12");
+    // As if the setup window had never been confirmed in this run.
+    PrefsModule::prGolfGameSpeed = 0;
+    tick();
+    EXPECT_EQ(w->autoPlayTimer()->interval(), 0);
+    // Now the real timer runs the rest of the turn.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->curPlayer() != 2; }, 2000));
+    EXPECT_EQ(faceDown(2), 3);
+    EXPECT_EQ(w->table().discardVal(), QStringLiteral("h11"));
+    EXPECT_EQ(w->curPlayer(), 3);
+    EXPECT_EQ(logLines().first(), QStringLiteral("Player #3's turn to play."));
+}
+
+TEST_F(GolfAutoplay, AComputerSeatThatStartsAHandStepsFiveHundredMsAfterTheDeal)
+{
+    setUpSeats("CCC");
+    // Hand 2 starts with seat 2: play hand 1 to its end first.
+    deal(stackedDeck());
+    for (int guard = 0; guard < 200 && w->table().phase() == GolfGame::Phase::Playing; ++guard) {
+        if (w->curPlayer() == 1)
+            playUserTurn();
+        else
+            tick();
+    }
+    ASSERT_EQ(w->dealBtn->myCaption(), QStringLiteral("Update Scores"));
+    EXPECT_FALSE(w->autoPlayTimer()->isActive());
+    click(w->dealBtn);
+    deal(stackedDeck());
+    EXPECT_EQ(w->curPlayer(), 2);
+    EXPECT_TRUE(w->autoPlayTimer()->isActive());
+    EXPECT_EQ(w->autoPlayTimer()->interval(), 500);
+    EXPECT_EQ(logLines(), QStringList{kTurn});
+}
+
+TEST_F(GolfAutoplay, WhoseTurnsAreAutomatic)
+{
+    const struct {
+        const char *what;
+        const char *seatList; // set before the setup window opens
+        const char *kinds;    // then chosen there for seats 2 to 4
+        std::array<bool, 4> automatic;
+    } cases[] = {
+        {"seats 2 to 4 by the computer", nullptr, "CCC", {false, true, true, true}},
+        {"a person on seat 3", nullptr, "CHC", {false, true, false, true}},
+        {"people everywhere", nullptr, "HHH", {false, false, false, false}},
+        {"seat 1 stored as the computer", "1^Me\t1^B\t1^C\t1^D", nullptr, {false, true, true, true}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.seatList)
+            PrefsModule::prPlayerNames = QString::fromLatin1(c.seatList);
+        if (c.kinds)
+            setUpSeats(c.kinds);
+        else
+            setUpGame([](golfPrefsScrn *s) { s->speed()->setValue(20); });
+        deal(stackedDeck({"h11", "s11", "d11", "c11"}));
+        for (int seat = 1; seat <= 4; ++seat) {
+            SCOPED_TRACE(seat);
+            ASSERT_EQ(w->curPlayer(), seat);
+            EXPECT_EQ(w->autoPlayTimer()->isActive(), c.automatic.at(size_t(seat - 1)));
+            const QString name = w->PlLabel(seat - 1)->text();
+            if (c.automatic.at(size_t(seat - 1))) {
+                EXPECT_EQ(logLines(), QStringList{name + QStringLiteral("'s turn to play.")});
+                // Its bottom cards are not its user's to peek at.
+                clickSlot(w, seat, 0);
+                EXPECT_FALSE(w->table().hand(seat).slot(0).isShown);
+                const int before = faceDown(seat);
+                for (int t = 0; t < 6 && w->curPlayer() == seat; ++t)
+                    tick();
+                EXPECT_EQ(faceDown(seat), before - 1);
+            } else {
+                // A person's turn: the prompt and the turn-start text, no timer.
+                EXPECT_EQ(w->instrTxt->toPlainText(), Globals::myTxts.value(0));
+                clickSlot(w, seat, 0);
+                EXPECT_TRUE(w->table().hand(seat).slot(0).isShown) << "a person may peek";
+                clickSlot(w, seat, 0);
+                const int bings = plays("bing");
+                if (seat == 1) {
+                    playUserTurn();
+                } else {
+                    drawDiscardTurnUp(w); // the seat's user plays by hand
+                }
+                if (seat < 4 && !c.automatic.at(size_t(seat))) {
+                    EXPECT_EQ(plays("bing"), bings + 1) << "the next person is prompted";
+                }
+            }
+        }
+        reopen();
+    }
+}
+
+TEST_F(GolfAutoplay, AWholeGameAgainstThreeComputerSeats)
+{
+    for (bool partners : {false, true}) {
+        SCOPED_TRACE(partners ? "partners" : "individual");
+        setUpSeats("CCC", 20, 0, partners);
+        std::array<int, 4> rowTotals{};
+        for (int hand = 1; hand <= 4; ++hand) {
+            SCOPED_TRACE(hand);
+            QStringList draws;
+            // Each hand on its own order of draws.
+            for (const char *c : {"h11", "s04", "d13", "c01", "s12", "h03", "d08", "c10"})
+                draws << QString::fromLatin1(c);
+            std::rotate(draws.begin(), draws.begin() + hand, draws.end());
+            deal(stackedDeck(draws));
+            EXPECT_EQ(w->showGameCt->text(), QStringLiteral("Hand #%1 of 4").arg(hand));
+            int turns = 0;
+            for (int guard = 0; guard < 200 && w->table().phase() == GolfGame::Phase::Playing;
+                 ++guard) {
+                const int seat = w->curPlayer();
+                if (seat == 1) {
+                    playUserTurn();
+                } else {
+                    for (int t = 0; t < 6 && w->curPlayer() == seat
+                                    && w->table().phase() == GolfGame::Phase::Playing;
+                         ++t)
+                        tick();
+                }
+                ++turns;
+            }
+            EXPECT_EQ(turns, 16);
+            EXPECT_FALSE(w->autoPlayTimer()->isActive()) << "no step after the 16th turn";
+            for (int seat = 1; seat <= 4; ++seat) {
+                EXPECT_EQ(faceDown(seat), 0);
+                const int pts = w->table().hand(seat).calcMyPoints();
+                EXPECT_EQ(w->PtsTotal(seat - 1)->text(), QString::number(pts));
+                rowTotals.at(size_t(partners ? (seat - 1) % 2 : seat - 1)) += pts;
+            }
+            ASSERT_EQ(w->dealBtn->myCaption(), QStringLiteral("Update Scores"));
+            click(w->dealBtn);
+        }
+        EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("New Game"));
+        for (int row = 0; row < (partners ? 2 : 4); ++row)
+            EXPECT_EQ(w->PlScore(row)->text(), Golf::formatTotal(rowTotals.at(size_t(row))));
+        EXPECT_TRUE(w->instrTxt->toPlainText().startsWith(QStringLiteral("And the winner")));
+        reopen();
+    }
+}
+
+TEST_F(GolfAutoplay, PileInputDuringAComputerTurnIsRefused)
+{
+    startSeatTwo({"h11"}, "c12");
+    const int pos = w->table().curCardPos();
+    // A press and release on each pile, before and after the seat's draw.
+    for (int t = 0; t < 3; ++t) {
+        SCOPED_TRACE(t);
+        const quint8 stage = w->playStage();
+        const QString discard = w->table().discardVal();
+        const int drawnAt = w->table().curCardPos();
+        click(w->drawPile);
+        click(w->discardPile);
+        EXPECT_FALSE(w->beginCarry(GolfGame::Pile::Draw));
+        EXPECT_FALSE(w->beginCarry(GolfGame::Pile::Discard));
+        EXPECT_EQ(w->playStage(), stage);
+        EXPECT_EQ(w->table().curCardPos(), drawnAt) << "no second draw for the computer";
+        EXPECT_EQ(w->table().discardVal(), discard);
+        EXPECT_EQ(w->table().carrying(), GolfGame::Pile::None);
+        tick();
+    }
+    // Its own steps went on: one draw, discarded.
+    EXPECT_EQ(w->table().curCardPos(), pos + 1);
+    EXPECT_EQ(w->table().discardVal(), QStringLiteral("h11"));
+    EXPECT_EQ(logLines(), (QStringList{kTurn, kDraws, kDiscards}));
+}
+
+TEST_F(GolfAutoplay, AClickOnItsFaceDownCardAfterItsDiscardEndsItsTurn)
+{
+    startSeatTwo({"h11"}, "c12");
+    tick();
+    tick();
+    tick();
+    ASSERT_EQ(w->playStage(), 3);
+    // Before its discard a click is refused; after it, a click turns the card up.
+    clickSlot(w, 2, 3);
+    EXPECT_EQ(faceDown(2), 3);
+    EXPECT_FALSE(w->table().hand(2).isFaceDown(3));
+    EXPECT_EQ(w->curPlayer(), 3);
+    EXPECT_EQ(w->autoPlayStage(), -1);
+    EXPECT_EQ(w->autoPlayTimer()->interval(), 500);
+    // The next computer turn plays.
+    const int seat3Down = faceDown(3);
+    for (int t = 0; t < 6 && w->curPlayer() == 3; ++t)
+        tick();
+    EXPECT_EQ(faceDown(3), seat3Down - 1);
+    EXPECT_EQ(faceDown(2), 3) << "seat 2 got no further step";
+}
+
+TEST_F(GolfAutoplay, StepThreeWithEveryCardFaceUpEndsTheTurnAtTheNextStep)
+{
+    startSeatTwo({"h11"}, "c12");
+    GolfHand &hand = w->game().handForTest(2);
+    for (int slot = 0; slot < 4; ++slot)
+        hand.setSlot(slot, hand.slot(slot).card, true);
+    for (int t = 0; t < 4; ++t)
+        tick();
+    EXPECT_EQ(w->curPlayer(), 2);
+    EXPECT_EQ(logLines(), (QStringList{kTurn, kDraws, kDiscards}));
+    tick();
+    EXPECT_EQ(w->curPlayer(), 3) << "the turn ends at step 4";
+}
+
+TEST_F(GolfAutoplay, NoStepAfterTheWindowCloses)
+{
+    const struct {
+        const char *what;
+        std::function<void(GolfScrn *)> close;
+    } cases[] = {
+        {"close box", [](GolfScrn *g) { g->close(); }},
+        {"Close Screen", [this](GolfScrn *g) { click(g->endBtn); }},
+        {"quit", [](GolfScrn *) { App::quitAll(); }},
+    };
+    App::setQuitHandler([] {});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        startSeatTwo({"h11"}, "c12");
+        tick();
+        QPointer<GolfScrn> closing = w.data();
+        c.close(closing);
+        ASSERT_FALSE(closing.isNull()) << "deleted later, not inside the close";
+        EXPECT_FALSE(closing->autoPlayTimer()->isActive());
+        const int pos = closing->table().curCardPos();
+        closing->autoPlayTimer_Action();
+        EXPECT_EQ(closing->table().curCardPos(), pos) << "a step ran after the close";
+        TestEnv::settle();
+        EXPECT_TRUE(closing.isNull());
+        w = open(false);
+    }
+    App::setQuitHandler({});
+}
+
+TEST_F(GolfAutoplay, StepsGoOnBehindTheQuitQuestion)
+{
+    startSeatTwo({"h11"}, "c12");
+    PrefsModule::prGolfGameSpeed = 0;
+    tick();
+    int seatAtAnswer = 0;
+    QTimer::singleShot(0, [&] {
+        // While the question is open the computer seat finishes its turn.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return w->curPlayer() != 2; }, 2000));
+        seatAtAnswer = w->curPlayer();
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Cancel)->click();
+    });
+    w->menuItemAction(QStringLiteral("InstructionPreferences"));
+    EXPECT_EQ(seatAtAnswer, 3);
+    EXPECT_FALSE(w.isNull());
+    EXPECT_EQ(faceDown(2), 3);
+}
