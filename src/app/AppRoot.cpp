@@ -9,6 +9,7 @@
 #include "poker/JOB_Ctrn.h"
 #include "poker/Poker_Ctrn.h"
 #include "shell/App.h"
+#include "shell/DBManager.h"
 #include "shell/MenuBar1.h"
 #include "shell/splashScrn.h"
 
@@ -94,6 +95,7 @@ void start()
 void finish()
 {
     MenuBar1::release();
+    DBManager::close();
 }
 
 int run(int argc, char *argv[])

@@ -17,7 +17,8 @@ int run(int argc, char *argv[]);
 // quitting signals, the splash window, the loading (App::Event_Open) and the splash
 // window's timer. The event loop comes next.
 void start();
-// What the program does after its event loop has ended.
+// What the program does after its event loop has ended: the menu bar goes, and the player
+// database is closed with its write-ahead log folded back into the file.
 void finish();
 
 // Connects the shell's hooks to the windows this root builds: the Quit item ends the

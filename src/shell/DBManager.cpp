@@ -430,6 +430,11 @@ bool check4DuplName(const QString &name)
     return playerNames.contains(name, Qt::CaseSensitive);
 }
 
+void close()
+{
+    closeDatabase();
+}
+
 void resetForTest()
 {
     storeFailureShown = false;

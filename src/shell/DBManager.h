@@ -51,6 +51,10 @@ bool check4DuplName(const QString &name);
 // arrays at an insert and for the stored text at the next start alike.
 double cashValue(const QString &cashText);
 
+// Closes the database at the end of the run, folding its write-ahead log back into
+// the file, so that the file stands alone again. The arrays stay as they are.
+void close();
+
 // For tests: closes the database and empties the arrays, so that check4Database
 // can run again as at a new start.
 void resetForTest();

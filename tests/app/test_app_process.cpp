@@ -99,6 +99,8 @@ TEST_F(ProgramProcess, SigtermQuitsLikeQuitAndStoresTheBet)
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(AppPaths::dataDir() + QStringLiteral("/Quorvel_data.rbd-wal")))
+        << "the database was not closed at the end";
     expectStored(220.0, 6);
 }
 
