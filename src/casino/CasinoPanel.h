@@ -57,7 +57,8 @@ public:
     // games, when a player is chosen while the panel is shown. When a hand is on the table
     // it ends that hand first: its timers stop, its table is cleared and its hand state
     // returns to "no hand". The stake of that hand stays lost, and no card of it is ever
-    // dealt or paid afterwards.
+    // dealt or paid afterwards. (The window refuses game and player changes while any
+    // panel has a hand on the table, so this is only the last line of defence.)
     virtual void init() = 0;
     // Called first on a deal press: when the finished hand's table is still shown, stops
     // the end-of-hand timer and clears the table now; otherwise nothing.
