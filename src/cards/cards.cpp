@@ -63,8 +63,8 @@ cards::cards(quint8 numDecks, const QRandomGenerator &engine)
 
 void cards::setEngine(const QRandomGenerator &engine)
 {
-    m_engine = engine;
-    m_ownEngine = true;
+    engine_ = engine;
+    ownEngine_ = true;
 }
 
 void cards::initMyDeck()
@@ -82,7 +82,7 @@ void cards::initMyDeck()
 
 void cards::shufflePasses()
 {
-    QRandomGenerator *engine = m_ownEngine ? &m_engine : QRandomGenerator::global();
+    QRandomGenerator *engine = ownEngine_ ? &engine_ : QRandomGenerator::global();
     for (int pass = 0; pass < 3; ++pass)
         std::shuffle(myDeck.begin(), myDeck.end(), *engine);
 }

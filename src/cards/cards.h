@@ -83,6 +83,6 @@ private:
     qint32 isFirstHandHigher(const QStringList &firstHand, const QStringList &secondHand);
     qint32 highestPair(const QStringList &firstHand, const QStringList &secondHand);
 
-    QRandomGenerator m_engine;
-    bool m_ownEngine = false;
+    QRandomGenerator engine_;
+    bool ownEngine_ = false;
 };

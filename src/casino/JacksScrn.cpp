@@ -7,26 +7,25 @@
 #include "casino/Pref_Ctrn.h"
 #include "casino/newPlayerScrn.h"
 #include "shell/DBManager.h"
+#include "shell/controls/Canvas.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/controls/redCnvBtn.h"
 #include "shell/dialogs/AboutScrn.h"
+#include "shell/dialogs/WindowKit.h"
 #include "shell/dialogs/helpScrn2.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <functional>
 
@@ -34,7 +33,7 @@ namespace {
 
 const QString kSelectRow = QStringLiteral("Select A Player");
 const QString kAddRow = QStringLiteral("Add New Player...");
-const QString kArrowTip = QStringLiteral("Hold 'option' key to increment by 10.");
+const QString kArrowTip = QStringLiteral("Hold 'shift' key to increment by 10.");
 const QColor kTitleBlue(0x41, 0x75, 0xBD);
 
 // One row per game: the Game menu item that starts it. A game's panel, when the program
@@ -57,68 +56,6 @@ bool hasPanelSlot(CasinoGame game)
         || game == CasinoGame::Blackjack;
 }
 
-// A plain canvas: draws through its owner's paint handler and reports a completed
-// click (press accepted, release anywhere) with the modifiers held at the release.
-class PaintCnv : public QWidget
-{
-public:
-    explicit PaintCnv(QWidget *parent)
-        : QWidget(parent)
-    {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-    std::function<void(QPainter &)> paint;
-    std::function<void(Qt::KeyboardModifiers)> mouseUp;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!paint)
-            return;
-        QPainter g(this);
-        paint(g);
-    }
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        // Accepting the press is what makes the release come here.
-        pressed_ = mouseUp && event->button() == Qt::LeftButton;
-        event->setAccepted(pressed_);
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (!pressed_ || event->button() != Qt::LeftButton)
-            return;
-        pressed_ = false;
-        // The keys held during the click, as the window system reported them with it.
-        mouseUp(event->modifiers());
-    }
-
-private:
-    bool pressed_ = false;
-};
-
-// The window's background: the backdrop picture stretched over the whole window.
-class Surface : public QWidget
-{
-public:
-    explicit Surface(QWidget *parent)
-        : QWidget(parent)
-    {
-        setFocusPolicy(Qt::StrongFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter g(this);
-        if (QPixmap *bkg = Res::CustomBlueBkg())
-            g.drawPixmap(rect(), *bkg);
-        else
-            g.fillRect(rect(), QColor(0x1F, 0x3A, 0x6B));
-    }
-};
-
 // A centred label; its texts fit the fixed controls whatever the screen's resolution.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
                   const QColor &colour, int pixelSize = 0)
@@ -128,29 +65,29 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     return label;
 }
 
-PaintCnv *makeFill(QWidget *parent, const QString &name, const QRect &r, const QColor &colour)
+Canvas *makeFill(QWidget *parent, const QString &name, const QRect &r, const QColor &colour)
 {
-    auto *cnv = new PaintCnv(parent);
+    auto *cnv = new Canvas(parent);
     cnv->setObjectName(name);
     cnv->setGeometry(r);
-    cnv->paint = [cnv, colour](QPainter &g) { g.fillRect(cnv->rect(), colour); };
+    cnv->setPaint([cnv, colour](QPainter &g) { g.fillRect(cnv->rect(), colour); });
     return cnv;
 }
 
 // A bet arrow: the shared arrow picture that *picture points to once the pictures are
 // loaded, and a click that reports its modifiers.
-PaintCnv *makeArrow(QWidget *parent, const QString &name, const QRect &r, QPixmap *const *picture,
-                    std::function<void(Qt::KeyboardModifiers)> mouseUp)
+Canvas *makeArrow(QWidget *parent, const QString &name, const QRect &r, QPixmap *const *picture,
+                  std::function<void(Qt::KeyboardModifiers)> mouseUp)
 {
-    auto *arrow = new PaintCnv(parent);
+    auto *arrow = new Canvas(parent);
     arrow->setObjectName(name);
     arrow->setGeometry(r);
     arrow->setToolTip(kArrowTip);
-    arrow->paint = [arrow, picture](QPainter &g) {
+    arrow->setPaint([arrow, picture](QPainter &g) {
         if (*picture)
             g.drawPixmap(arrow->rect(), **picture);
-    };
-    arrow->mouseUp = std::move(mouseUp);
+    });
+    QObject::connect(arrow, &Canvas::clicked, arrow, std::move(mouseUp));
     arrow->setCursor(Qt::PointingHandCursor);
     return arrow;
 }
@@ -200,18 +137,21 @@ void JacksScrn::Layout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    surface_ = new Surface(this);
+    // The window's background: the backdrop picture stretched over the whole window.
+    surface_ = new Canvas(this, [this](QPainter &g) {
+        if (QPixmap *bkg = Res::CustomBlueBkg())
+            g.drawPixmap(surface_->rect(), *bkg);
+        else
+            g.fillRect(surface_->rect(), QColor(0x1F, 0x3A, 0x6B));
+    });
+    surface_->setFocusPolicy(Qt::StrongFocus);
     surface_->setObjectName(QStringLiteral("surface"));
     setCentralWidget(surface_);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     // The table itself is 800 x 600; the menu bar sits above it.
     resize(800, 600 + menuBar1->sizeHint().height());
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect r = geometry();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    WindowKit::centreOnScreen(this);
 }
 
 void JacksScrn::CreateControls()
@@ -257,11 +197,9 @@ void JacksScrn::_CreateControls0()
     StaticText2 = makeLabel(s, QStringLiteral("StaticText2"), QStringLiteral("CASH"),
                             QRect(350, 404, 100, 20), kTitleBlue);
 
-    auto *cash = new PaintCnv(s);
-    cashCnv = cash;
-    cash->setObjectName(QStringLiteral("cashCnv"));
-    cash->setGeometry(320, 430, 160, 60);
-    cash->paint = [this](QPainter &g) { cashCnv_Paint(g); };
+    cashCnv = new Canvas(s, [this](QPainter &g) { cashCnv_Paint(g); });
+    cashCnv->setObjectName(QStringLiteral("cashCnv"));
+    cashCnv->setGeometry(320, 430, 160, 60);
 
     dealTxt = makeLabel(s, QStringLiteral("dealTxt"), QStringLiteral("(Enter)"),
                         QRect(580, 461, 120, 16), Qt::black, 9);
@@ -328,12 +266,12 @@ void JacksScrn::surrenderBtn_Open() { surrenderBtn->setCaption(QStringLiteral("S
 
 void JacksScrn::keyNoticeTxt_Open()
 {
-    keyNoticeTxt->setText(QStringLiteral("Hold 'option' key to change by 10s"));
+    keyNoticeTxt->setText(QStringLiteral("Hold 'shift' key to change by 10s"));
 }
 
 void JacksScrn::Event_Open()
 {
-    WhichGame = CasinoGame::Chooser;
+    WhichGame_ = CasinoGame::Chooser;
 }
 
 // ---------------------------------------------------------------------------
@@ -500,8 +438,8 @@ void JacksScrn::RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers)
 
 void JacksScrn::arrowClicked(bool up, Qt::KeyboardModifiers modifiers)
 {
-    bool allowed = WhichGame == CasinoGame::Chooser;
-    if (CasinoPanel *shown = panel(WhichGame))
+    bool allowed = WhichGame_ == CasinoGame::Chooser;
+    if (CasinoPanel *shown = panel(WhichGame_))
         allowed = shown->allowBet();
     // Hidden panels count too: a hand left on the table keeps its bet.
     if (!allowed || !allPanelsAllowBet()) {
@@ -583,9 +521,7 @@ bool JacksScrn::_FileRefinance_Action()
 
 void JacksScrn::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    WindowKit::showPlainMessage(text, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -613,7 +549,7 @@ void JacksScrn::initGameVars(CasinoGame game)
         openGolf();
         return;
     }
-    WhichGame = game;
+    WhichGame_ = game;
     // Buttons another game left showing must not act on this one.
     standBtn->hide();
     dblDownBtn->hide();
@@ -667,19 +603,19 @@ void JacksScrn::Pref_Ctrn1_gameBtnClicked(int game)
 void JacksScrn::hndlDealBtn()
 {
     const QString caption = dealBtn->myCaption();
-    if (WhichGame == CasinoGame::JacksOrBetter && JOB_Ctrn1) {
+    if (WhichGame_ == CasinoGame::JacksOrBetter && JOB_Ctrn1) {
         if (caption == QLatin1String("Deal")) {
             JOB_Ctrn1->checkReinit();
             if (JOB_Ctrn1->allowBet() && !setTheBet())
                 return;
         }
         JOB_Ctrn1->doTheDeal();
-    } else if (WhichGame == CasinoGame::ThreeCardPoker && Poker_Ctrn1) {
+    } else if (WhichGame_ == CasinoGame::ThreeCardPoker && Poker_Ctrn1) {
         if (caption == QLatin1String("Reset"))
             Poker_Ctrn1->checkReinit();
         else
             Poker_Ctrn1->doTheDeal();
-    } else if (WhichGame == CasinoGame::Blackjack && BJack_Ctrn1) {
+    } else if (WhichGame_ == CasinoGame::Blackjack && BJack_Ctrn1) {
         if (caption == QLatin1String("Deal")) {
             BJack_Ctrn1->checkReinit();
             if (BJack_Ctrn1->allowBet() && !setTheBet())
@@ -711,7 +647,7 @@ void JacksScrn::JOB_Ctrn1_setDealBtn(bool isDeal)
 {
     // Like the other tables' button events: a hand finished on a hidden table must not
     // caption the button of the game that is shown.
-    if (WhichGame != CasinoGame::JacksOrBetter)
+    if (WhichGame_ != CasinoGame::JacksOrBetter)
         return;
     dealBtn->setCaption(isDeal ? QStringLiteral("Deal") : QStringLiteral("Draw"), true);
     dealBtn->update();
@@ -720,9 +656,9 @@ void JacksScrn::JOB_Ctrn1_setDealBtn(bool isDeal)
 void JacksScrn::standBtn_MouseUp()
 {
     standBtn->hndlMouseUp();
-    if (WhichGame == CasinoGame::Blackjack && BJack_Ctrn1)
+    if (WhichGame_ == CasinoGame::Blackjack && BJack_Ctrn1)
         BJack_Ctrn1->playerStands();
-    else if (WhichGame == CasinoGame::ThreeCardPoker && Poker_Ctrn1)
+    else if (WhichGame_ == CasinoGame::ThreeCardPoker && Poker_Ctrn1)
         Poker_Ctrn1->playerFolds();
 }
 
@@ -745,7 +681,7 @@ bool JacksScrn::takeSecondStake()
 void JacksScrn::dblDownBtn_MouseUp()
 {
     dblDownBtn->hndlMouseUp();
-    if (WhichGame != CasinoGame::Blackjack || !BJack_Ctrn1)
+    if (WhichGame_ != CasinoGame::Blackjack || !BJack_Ctrn1)
         return;
     // The hand is asked first: no stake is ever taken for a move it then refuses.
     if (!BJack_Ctrn1->mayDouble()) {
@@ -760,7 +696,7 @@ void JacksScrn::dblDownBtn_MouseUp()
 void JacksScrn::SplitBtn_MouseUp()
 {
     SplitBtn->hndlMouseUp();
-    if (WhichGame != CasinoGame::Blackjack || !BJack_Ctrn1)
+    if (WhichGame_ != CasinoGame::Blackjack || !BJack_Ctrn1)
         return;
     if (!BJack_Ctrn1->maySplit()) {
         QApplication::beep();
@@ -780,7 +716,7 @@ void JacksScrn::SplitBtn_MouseUp()
 void JacksScrn::surrenderBtn_MouseUp()
 {
     surrenderBtn->hndlMouseUp();
-    if (WhichGame != CasinoGame::Blackjack || !BJack_Ctrn1)
+    if (WhichGame_ != CasinoGame::Blackjack || !BJack_Ctrn1)
         return;
     if (!BJack_Ctrn1->maySurrender()) {
         QApplication::beep();
@@ -801,7 +737,7 @@ void JacksScrn::BJack_Ctrn1_setButtons(bool canSplit, bool handOver)
 {
     // The shared buttons follow the shown game only; a hidden table's hand was ended
     // when its game was left or is ended when it is chosen again.
-    if (WhichGame != CasinoGame::Blackjack)
+    if (WhichGame_ != CasinoGame::Blackjack)
         return;
     dealBtn->setCaption(handOver ? QStringLiteral("Deal") : QStringLiteral("Hit"), true);
     dealBtn->update();
@@ -815,7 +751,7 @@ void JacksScrn::BJack_Ctrn1_setButtons(bool canSplit, bool handOver)
 
 void JacksScrn::Poker_Ctrn1_setButtons(int buttonState)
 {
-    if (WhichGame != CasinoGame::ThreeCardPoker)
+    if (WhichGame_ != CasinoGame::ThreeCardPoker)
         return;
     switch (buttonState) {
     case 0:
@@ -957,7 +893,7 @@ bool JacksScrn::_GameAbout_Action()
 
 bool JacksScrn::_InstructionViewInstructions_Action()
 {
-    auto *help = new helpScrn2(helpTopic(WhichGame));
+    auto *help = new helpScrn2(helpTopic(WhichGame_));
     help->show();
     return true;
 }

@@ -53,7 +53,7 @@ public:
     void hndlDealBtn();
 
     double getCurCash() const { return session_.cash(); }
-    int whichGame() const { return static_cast<int>(WhichGame); }
+    int whichGame() const { return static_cast<int>(WhichGame_); }
     // True while no casino panel has a hand on the table.
     bool allPanelsAllowBet() const;
 
@@ -187,7 +187,7 @@ private:
     // The player, the cash and the bet, each change stored as it happens.
     DBPlayerStore store_;
     CasinoSession session_{store_};
-    CasinoGame WhichGame = CasinoGame::Chooser;
+    CasinoGame WhichGame_ = CasinoGame::Chooser;
 
     // The game panels by game number (JacksOrBetter, ThreeCardPoker, Blackjack).
     std::array<CasinoPanel *, 3> panels_{};

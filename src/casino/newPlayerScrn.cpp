@@ -5,11 +5,11 @@
 #include "casino/JacksScrn.h"
 #include "shell/DBManager.h"
 #include "shell/controls/newCnvBtn.h"
+#include "shell/dialogs/WindowKit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 
 QPointer<newPlayerScrn> newPlayerScrn::instance_;
 
@@ -139,10 +139,7 @@ void newPlayerScrn::hndlAddingName()
     const CasinoMoney::StartingCash cash = CasinoMoney::parseStartingCash(cashFld->text());
     if (!cash.ok) {
         QPointer<newPlayerScrn> self(this);
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"), cash.error, QMessageBox::Ok,
-                        this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        WindowKit::showPlainMessage(cash.error, this);
         if (self)
             cashFld->setFocus();
         return;

@@ -3,34 +3,13 @@
 #include "cards/Pictures.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
+#include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QTimer>
-
-namespace {
-
-// The backdrop canvas under every other control of the table.
-class greenSurfCnv : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    QPixmap *backdrop = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!backdrop)
-            return;
-        QPainter p(this);
-        p.drawPixmap(0, 0, *backdrop);
-    }
-};
-
-} // namespace
 
 // Control array members: the index is the card position they stand for.
 // (Their own namespace, as the panel's accessors take the same names.)
@@ -80,7 +59,8 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
     setFixedSize(kPanelWidth, kPanelHeight);
 
     // Created in this order: a later control lies above the earlier ones.
-    auto *surf = new greenSurfCnv(this);
+    // The backdrop canvas under every other control of the table.
+    auto *surf = new Canvas(this);
     surf->setObjectName(QStringLiteral("greenSurf"));
     surf->setGeometry(0, 0, kPanelWidth, kPanelHeight);
     surf->setFocusPolicy(Qt::NoFocus);
@@ -174,8 +154,7 @@ ShufThread *JOB_Ctrn::myshufThread() const
 
 void JOB_Ctrn::greenSurf_Open()
 {
-    static_cast<greenSurfCnv *>(greenSurf_)->backdrop = Res::JOB_Bkg3();
-    greenSurf_->update();
+    greenSurf_->setBackdrop(Res::JOB_Bkg3());
 }
 
 bool JOB_Ctrn::cardCnv_MouseDown(int, int, int)
@@ -196,8 +175,8 @@ void JOB_Ctrn::refreshTimer_Action()
 
 void JOB_Ctrn::myshufThread_Run()
 {
-    if (myCards)
-        myCards->shufflePasses();
+    if (myCards_)
+        myCards_->shufflePasses();
 }
 
 void JOB_Ctrn::init()
@@ -214,7 +193,7 @@ void JOB_Ctrn::init()
         resultCnv_->drawText(QString());
     }
 
-    myCards = std::make_shared<cards>(1);
+    myCards_ = std::make_shared<cards>(1);
     // Started even while the last shuffle's sound still plays: it shuffles
     // again at once, so the new deck is never dealt unshuffled.
     myshufThread_->start();
@@ -225,7 +204,7 @@ void JOB_Ctrn::init()
 
 void JOB_Ctrn::checkReinit()
 {
-    if (reinitComplete_ || !myCards)
+    if (reinitComplete_ || !myCards_)
         return;
     refreshTimer_->stop();
     reinit();
@@ -239,10 +218,10 @@ bool JOB_Ctrn::allowBet()
 void JOB_Ctrn::doTheDeal()
 {
     // Before init there is no deck to deal from.
-    if (!myCards)
+    if (!myCards_)
         return;
     const qint32 bet = hand_.dealCount() == 0 ? host()->getCurBet() : hand_.stake();
-    const JobHand::Step step = hand_.advance(myCards->myDeck, bet);
+    const JobHand::Step step = hand_.advance(myCards_->myDeck, bet);
     if (step == JobHand::Step::Ignored)
         return;
     if (step == JobHand::Step::Dealt) {
@@ -279,7 +258,7 @@ void JOB_Ctrn::hndlEndRound()
         holdCnv_[i]->drawHoldBtn(false);
 
     // Paid at the stake the hand was dealt with.
-    const JobResult result = settleJobHand(*myCards, hand_.theCards(), hand_.stake());
+    const JobResult result = settleJobHand(*myCards_, hand_.theCards(), hand_.stake());
     payLine_ = result.payLine;
     resultCnv_->drawText(payLine_);
 
@@ -309,7 +288,7 @@ void JOB_Ctrn::reinit()
     resultCnv_->drawText(QString());
     // With sound on the shuffle waits for its sound; the deck is kept alive
     // through that wait even if the game is chosen again meanwhile.
-    if (std::shared_ptr<cards> deck = myCards)
+    if (std::shared_ptr<cards> deck = myCards_)
         deck->doShuffle();
     hand_.restartDeck();
     reinitComplete_ = true;

@@ -9,6 +9,7 @@
 class QLabel;
 class QTimer;
 class ShufThread;
+class Canvas;
 class cards;
 class myBufferedCnv;
 
@@ -56,7 +57,7 @@ public:
     // Tests only: the deck after init, so its order can be stacked. Replacing
     // myDeck with a known list (at least ten codes) deals that list in order;
     // the table's own reshuffle after a hand replaces the stacked order again.
-    cards *deckForTest() const { return myCards.get(); }
+    cards *deckForTest() const { return myCards_.get(); }
 
 private:
     void greenSurf_Open();
@@ -71,11 +72,11 @@ private:
     void reinit();
 
     JobHand hand_;
-    std::shared_ptr<cards> myCards;
+    std::shared_ptr<cards> myCards_;
     bool reinitComplete_ = false;
     QString payLine_;
 
-    QWidget *greenSurf_ = nullptr;
+    Canvas *greenSurf_ = nullptr;
     std::array<myBufferedCnv *, JobHand::kHandSize> cardCnv_{};
     std::array<QLabel *, JobHand::kHandSize> numTxt_{};
     std::array<myBufferedCnv *, JobHand::kHandSize> holdCnv_{};

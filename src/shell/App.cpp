@@ -1,7 +1,6 @@
 #include "shell/App.h"
 
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +12,7 @@
 #include "cards/PrefsModule.h"
 #include "shell/DBManager.h"
 #include "shell/MenuBar1.h"
+#include "shell/dialogs/WindowKit.h"
 #include "shell/dialogs/vlmMsgBox.h"
 
 #include <QElapsedTimer>
@@ -122,11 +122,7 @@ bool App::Event_Open()
 
 void App::installMessageHandler()
 {
-    Notifier::setHandler([](const QString &text) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    });
+    Notifier::setHandler([](const QString &text) { WindowKit::showPlainMessage(text); });
 }
 
 void App::installLastWindowQuit(bool on)
@@ -173,9 +169,9 @@ void App::installQuitItem()
     QObject::connect(bar, &MenuBar1::quitRequested, bar, [] { App::quitAll(); });
 }
 
-void App::setQuitHandler(std::function<void()> handler)
+std::function<void()> App::setQuitHandler(std::function<void()> handler)
 {
-    quitHandler = std::move(handler);
+    return std::exchange(quitHandler, std::move(handler));
 }
 
 QWidget *App::startupBox()

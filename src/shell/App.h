@@ -44,7 +44,8 @@ public:
     // Makes the menu bar's Quit item run quitAll.
     static void installQuitItem();
     // Test hook: called instead of ending the event loop (an empty one restores it).
-    static void setQuitHandler(std::function<void()> handler);
+    // Returns the one it replaces.
+    static std::function<void()> setQuitHandler(std::function<void()> handler);
 
     // The box shown when the player database cannot be used, while it is open.
     static QWidget *startupBox();

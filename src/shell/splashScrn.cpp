@@ -2,45 +2,19 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 #include "cards/Pictures.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
+#include "shell/controls/Canvas.h"
+#include "shell/dialogs/WindowKit.h"
 
 namespace {
 
 std::function<void()> handoverOverride;
-
-// The canvas that shows the title picture at its own size from its top left.
-class TitleCanvas : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (QPixmap *title = Res::QuorvelTitle()) {
-            QPainter p(this);
-            p.drawPixmap(0, 0, *title);
-        }
-    }
-};
-
-void centreOnMainScreen(QWidget *w)
-{
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        w->move(area.x() + (area.width() - w->width()) / 2,
-                area.y() + (area.height() - w->height()) / 2);
-    }
-}
 
 } // namespace
 
@@ -59,9 +33,9 @@ splashScrn *splashScrn::existing()
     return open_;
 }
 
-void splashScrn::setHandover(std::function<void()> handover)
+std::function<void()> splashScrn::setHandover(std::function<void()> handover)
 {
-    handoverOverride = std::move(handover);
+    return std::exchange(handoverOverride, std::move(handover));
 }
 
 splashScrn::splashScrn() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
@@ -89,7 +63,9 @@ void splashScrn::Layout()
     pal.setColor(QPalette::Window, QColor(0x00, 0x00, 0x00));
     setPalette(pal);
     setAutoFillBackground(true);
-    centreOnMainScreen(this);
+    WindowKit::centreOnScreen(this);
+    // A click anywhere, on the picture and the labels too, closes the window.
+    connect(new ClickWatch(this), &ClickWatch::clicked, this, &splashScrn::Event_MouseUp);
 }
 
 void splashScrn::CreateControls()
@@ -105,29 +81,33 @@ void splashScrn::_CreateControls0()
     closeTimer_->setSingleShot(false);
     connect(closeTimer_, &QTimer::timeout, this, &splashScrn::closeTimer_Action);
 
-    Canvas1 = new TitleCanvas(this);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(20, 13, 360, 100);
+    // The title picture at its own size from the top left.
+    Canvas1_ = new Canvas(this, [](QPainter &g) {
+        if (QPixmap *title = Res::QuorvelTitle())
+            g.drawPixmap(0, 0, *title);
+    });
+    Canvas1_->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1_->setGeometry(20, 13, 360, 100);
 
-    CoName = new QLabel(this);
-    CoName->setObjectName(QStringLiteral("CoName"));
-    CoName->setGeometry(100, 120, 200, 20);
-    CoName->setTextFormat(Qt::PlainText);
-    CoName->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    CoName->setStyleSheet(QStringLiteral("color: #8A92F9;"));
-    CoName->setText(QStringLiteral("Velmora Software"));
+    CoName_ = new QLabel(this);
+    CoName_->setObjectName(QStringLiteral("CoName"));
+    CoName_->setGeometry(100, 120, 200, 20);
+    CoName_->setTextFormat(Qt::PlainText);
+    CoName_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    CoName_->setStyleSheet(QStringLiteral("color: #8A92F9;"));
+    CoName_->setText(QStringLiteral("Velmora Software"));
 
-    StaticText1 = new QLabel(this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(100, 148, 200, 20);
-    StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    StaticText1->setStyleSheet(QStringLiteral("color: #FFF5F8;"));
+    StaticText1_ = new QLabel(this);
+    StaticText1_->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1_->setGeometry(100, 148, 200, 20);
+    StaticText1_->setTextFormat(Qt::PlainText);
+    StaticText1_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    StaticText1_->setStyleSheet(QStringLiteral("color: #FFF5F8;"));
 }
 
 void splashScrn::StaticText1_Open()
 {
-    StaticText1->setText(QStringLiteral("Version: ") + App::shortVersion());
+    StaticText1_->setText(QStringLiteral("Version: ") + App::shortVersion());
 }
 
 void splashScrn::Event_Open()
@@ -154,29 +134,7 @@ void splashScrn::closeTimer_Action()
     close();
 }
 
-void splashScrn::mousePressEvent(QMouseEvent *event)
-{
-    const QPoint pos = event->position().toPoint();
-    if (Event_MouseDown(pos.x(), pos.y()))
-        event->accept();
-}
-
-void splashScrn::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    const QPoint pos = event->position().toPoint();
-    Event_MouseUp(pos.x(), pos.y());
-}
-
-bool splashScrn::Event_MouseDown(int, int)
-{
-    pressed_ = true;
-    return true;
-}
-
-void splashScrn::Event_MouseUp(int, int)
+void splashScrn::Event_MouseUp()
 {
     close();
 }

@@ -31,15 +31,14 @@ public:
 
     // What the closing window does: the composition root shows the casino window. Runs
     // once per splash window; without one, closing shows nothing.
-    static void setHandover(std::function<void()> handover);
+    // Returns the one it replaces.
+    static std::function<void()> setHandover(std::function<void()> handover);
 
     QTimer *closeTimer() const { return closeTimer_; }
-    QLabel *versionLabel() const { return StaticText1; }
-    QLabel *makerLabel() const { return CoName; }
+    QLabel *versionLabel() const { return StaticText1_; }
+    QLabel *makerLabel() const { return CoName_; }
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -52,16 +51,14 @@ private:
     void closeTimer_Action();
     void StaticText1_Open();
     void Event_Open();
-    bool Event_MouseDown(int x, int y);
     void Event_Close();
-    void Event_MouseUp(int x, int y);
+    void Event_MouseUp();
 
     QTimer *closeTimer_ = nullptr;
-    QWidget *Canvas1 = nullptr;
-    QLabel *CoName = nullptr;
-    QLabel *StaticText1 = nullptr;
+    QWidget *Canvas1_ = nullptr;
+    QLabel *CoName_ = nullptr;
+    QLabel *StaticText1_ = nullptr;
     QElapsedTimer opened_;
-    bool pressed_ = false;
     bool closed_ = false;
 
     static QPointer<splashScrn> open_;

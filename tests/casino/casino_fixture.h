@@ -13,6 +13,7 @@
 #include "poker/JOB_Ctrn.h"
 #include "shell/DBManager.h"
 #include "shell/controls/newCnvBtn.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -49,7 +50,6 @@ protected:
         ASSERT_TRUE(DBManager::check4Database());
         PrefsModule::initPrefs();
         PrefsModule::prSoundOn = false;
-        Notifier::setHandler([this](const QString &text) { notices << text; });
         // A dialog that nobody answers fails the test instead of hanging it.
         safety.setInterval(5000);
         QObject::connect(&safety, &QTimer::timeout, [this] {
@@ -67,7 +67,6 @@ protected:
         if (JacksScrn *w = JacksScrn::instance())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Notifier::setHandler({});
         DBManager::resetForTest();
         // The shared pictures and sounds live for a run; drop them once no window uses them.
         Res::resetPictureCachesForTest();
@@ -182,6 +181,8 @@ protected:
     double cash(JacksScrn *w) const { return w->getCurCash(); }
 
     QStringList notices;
+    ScopedHook<Notifier::Handler> noticeHook{&Notifier::setHandler,
+                                             [this](const QString &text) { notices << text; }};
     QTimer safety;
 };
 

@@ -67,8 +67,8 @@ TEST_F(CasinoWindow, NewWindowShowsTheChooserAndNoPlayer)
     EXPECT_EQ(w->StaticText2->text(), QStringLiteral("CASH"));
     EXPECT_EQ(w->StaticText9->text(), QStringLiteral("CURRENT PLAYER"));
     EXPECT_EQ(w->dealTxt->text(), QStringLiteral("(Enter)"));
-    EXPECT_EQ(w->keyNoticeTxt->text(), QStringLiteral("Hold 'option' key to change by 10s"));
-    EXPECT_EQ(w->LArrowBtn->toolTip(), QStringLiteral("Hold 'option' key to increment by 10."));
+    EXPECT_EQ(w->keyNoticeTxt->text(), QStringLiteral("Hold 'shift' key to change by 10s"));
+    EXPECT_EQ(w->LArrowBtn->toolTip(), QStringLiteral("Hold 'shift' key to increment by 10."));
     EXPECT_EQ(w->RArrowBtn->toolTip(), w->LArrowBtn->toolTip());
     EXPECT_EQ(w->StaticText9->palette().color(QPalette::WindowText), QColor(0x41, 0x75, 0xBD));
     EXPECT_EQ(w->keyNoticeTxt->font().pixelSize(), 9);

@@ -138,7 +138,7 @@ TEST_F(AboutTest, CtrlQQuitsWhileTheBoxIsInFront)
 {
     App::installQuitItem();
     int quits = 0;
-    App::setQuitHandler([&] { ++quits; });
+    ScopedHook<std::function<void()>> counting(&App::setQuitHandler, [&] { ++quits; });
     box->activateWindow();
     QApplication::setActiveWindow(box);
     ASSERT_TRUE(QTest::qWaitForWindowActive(box));
@@ -146,7 +146,6 @@ TEST_F(AboutTest, CtrlQQuitsWhileTheBoxIsInFront)
 
     QTest::keyClick(box, Qt::Key_Q, Qt::ControlModifier);
     TestEnv::settle();
-    App::setQuitHandler({});
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(box.isNull()) << "quitting left the box open";
 }

@@ -9,6 +9,7 @@
 #include "shell/App.h"
 #include "shell/DBManager.h"
 #include "shell/dialogs/vlmMsgBox.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -55,21 +56,20 @@ protected:
         TestEnv::freshHome();
         AppPaths::setAppDirOverride(TestEnv::builtAppDir());
         DBManager::resetForTest();
-        Notifier::setHandler([this](const QString &text) {
-            // Every core message must come before the start-up warning box.
-            boxesAtMessage << openBoxes().size();
-            messages << text;
-        });
     }
     void TearDown() override
     {
         closeAllBoxes();
-        Notifier::setHandler({});
         DBManager::resetForTest();
     }
 
     QStringList messages;
     QList<int> boxesAtMessage;
+    ScopedHook<Notifier::Handler> notices{&Notifier::setHandler, [this](const QString &text) {
+        // Every core message must come before the start-up warning box.
+        boxesAtMessage << openBoxes().size();
+        messages << text;
+    }};
 };
 
 TEST_F(OpenStepsTest, FirstRunLoadsEverythingInOrderWithoutAnyMessage)
@@ -147,6 +147,7 @@ TEST_F(OpenStepsTest, UnreadableDatabaseShowsTheEngineErrorThenTheWarning)
 
 TEST(AppMessageBox, ShowsCoreMessagesModallyAsPlainText)
 {
+    ScopedHook<Notifier::Handler> restore(&Notifier::setHandler, {});
     App::installMessageHandler();
     QString shownText;
     Qt::TextFormat shownFormat = Qt::AutoText;
@@ -174,7 +175,6 @@ TEST(AppMessageBox, ShowsCoreMessagesModallyAsPlainText)
     EXPECT_EQ(shownText, QStringLiteral("<b>Bob</b> & co"));
     EXPECT_EQ(shownFormat, Qt::PlainText);
     EXPECT_TRUE(wasModal);
-    Notifier::setHandler({});
 }
 
 // A window that records its close and may show another window while closing,
@@ -205,25 +205,18 @@ private:
 class QuitTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        App::setQuitHandler([this] {
-            ++quits;
-            visibleAtQuit = 0;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->isVisible())
-                    ++visibleAtQuit;
-        });
-    }
-    void TearDown() override
-    {
-        App::installLastWindowQuit(false);
-        App::setQuitHandler({});
-    }
+    void TearDown() override { App::installLastWindowQuit(false); }
 
     int quits = 0;
     int visibleAtQuit = -1;
     QStringList closed;
+    ScopedHook<std::function<void()>> quitHandler{&App::setQuitHandler, [this] {
+        ++quits;
+        visibleAtQuit = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                ++visibleAtQuit;
+    }};
 };
 
 TEST_F(QuitTest, QuitClosesEveryWindowFirstIncludingOneShownWhileClosing)

@@ -3,6 +3,7 @@
 
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
+#include "support/ScopedHook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,7 +193,7 @@ TEST(MenuBar, ItemsGoToTheFrontWindowByNameAndQuitQuits)
     ClientWindow golf(kGolfItems);
     App::installQuitItem();
     int quits = 0;
-    App::setQuitHandler([&] { ++quits; });
+    ScopedHook<std::function<void()>> counting(&App::setQuitHandler, [&] { ++quits; });
 
     bringToFront(&golf);
     MenuBar1::instance()->item("InstructionPreferences")->trigger();
@@ -209,7 +210,6 @@ TEST(MenuBar, ItemsGoToTheFrontWindowByNameAndQuitQuits)
     EXPECT_FALSE(casino.isVisible()) << "Quit left a window open";
     EXPECT_FALSE(golf.isVisible());
     EXPECT_TRUE(casino.answered.size() == 2) << "Quit went to the window instead";
-    App::setQuitHandler({});
 }
 
 } // namespace

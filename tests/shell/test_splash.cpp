@@ -7,6 +7,7 @@
 #include "shell/App.h"
 #include "shell/DBManager.h"
 #include "shell/splashScrn.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -27,7 +28,6 @@ protected:
     {
         TestEnv::freshHome();
         AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-        splashScrn::setHandover([this] { ++handovers; });
         splash = splashScrn::instance();
         ASSERT_NE(splash, nullptr);
     }
@@ -36,11 +36,10 @@ protected:
         if (splash)
             splash->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        splashScrn::setHandover({});
-        App::setQuitHandler({});
     }
 
     int handovers = 0;
+    ScopedHook<std::function<void()>> handover{&splashScrn::setHandover, [this] { ++handovers; }};
     QPointer<splashScrn> splash;
 };
 
@@ -127,7 +126,7 @@ TEST_F(SplashTest, ReleaseWithoutPressAndKeysDoNothing)
 TEST_F(SplashTest, QuittingWhileItIsUpStillHandsOverOnce)
 {
     int quits = 0;
-    App::setQuitHandler([&] { ++quits; });
+    ScopedHook<std::function<void()>> counting(&App::setQuitHandler, [&] { ++quits; });
     App::quitAll();
     TestEnv::settle();
     EXPECT_TRUE(splash.isNull());
@@ -139,7 +138,7 @@ TEST_F(SplashTest, CtrlQQuitsWhileItIsInFront)
 {
     App::installQuitItem();
     int quits = 0;
-    App::setQuitHandler([&] { ++quits; });
+    ScopedHook<std::function<void()>> counting(&App::setQuitHandler, [&] { ++quits; });
     splash->activateWindow();
     QApplication::setActiveWindow(splash);
     ASSERT_TRUE(QTest::qWaitForWindowActive(splash));
