@@ -1,5 +1,6 @@
-// Computer seats on the golf window: each turn path tick by tick with its log and
-// moves, the timer's periods, whose turns are automatic, a whole game, and the
+// The golf window with its setup window and its computer seats: the game that the
+// setup starts or does not start; each computer turn path tick by tick with its log
+// and moves, the timer's periods, whose turns are automatic, a whole game, and the
 // input that may and may not reach a computer seat's turn.
 
 #include "golf_fixture.h"
@@ -7,6 +8,7 @@
 #include "cards/PrefsModule.h"
 #include "shell/App.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,8 +54,10 @@ protected:
     void SetUp() override
     {
         GolfWindowTest::SetUp();
-        PrefsModule::initPrefs(); // the default seats "Player #1" to "Player #4"
+        // A first run: the default seats "Player #1" to "Player #4", stored.
+        PrefsModule::initPrefs();
         PrefsModule::prSoundOn = false;
+        PrefsModule::writePrefs();
         PrefsModule::prGolfGameSpeed = 0;
         w = open(false);
     }
@@ -134,6 +138,27 @@ protected:
     }
 
     int faceDown(int seat) const { return w->table().hand(seat).faceDownCount(); }
+
+    // Plays the hand to its end: the user's seat by playUserTurn, computer seats by
+    // ticks. Returns the number of turns played.
+    int playHandOut()
+    {
+        int turns = 0;
+        for (int guard = 0; guard < 200 && w->table().phase() == GolfGame::Phase::Playing;
+             ++guard) {
+            const int seat = w->curPlayer();
+            if (seat == 1) {
+                playUserTurn();
+            } else {
+                for (int t = 0; t < 6 && w->curPlayer() == seat
+                                && w->table().phase() == GolfGame::Phase::Playing;
+                     ++t)
+                    tick();
+            }
+            ++turns;
+        }
+        return turns;
+    }
 
     QPointer<GolfScrn> w;
 };
@@ -241,12 +266,7 @@ TEST_F(GolfAutoplay, AComputerSeatThatStartsAHandStepsFiveHundredMsAfterTheDeal)
     setUpSeats("CCC");
     // Hand 2 starts with seat 2: play hand 1 to its end first.
     deal(stackedDeck());
-    for (int guard = 0; guard < 200 && w->table().phase() == GolfGame::Phase::Playing; ++guard) {
-        if (w->curPlayer() == 1)
-            playUserTurn();
-        else
-            tick();
-    }
+    playHandOut();
     ASSERT_EQ(w->dealBtn->myCaption(), QStringLiteral("Update Scores"));
     EXPECT_FALSE(w->autoPlayTimer()->isActive());
     click(w->dealBtn);
@@ -329,21 +349,7 @@ TEST_F(GolfAutoplay, AWholeGameAgainstThreeComputerSeats)
             std::rotate(draws.begin(), draws.begin() + hand, draws.end());
             deal(stackedDeck(draws));
             EXPECT_EQ(w->showGameCt->text(), QStringLiteral("Hand #%1 of 4").arg(hand));
-            int turns = 0;
-            for (int guard = 0; guard < 200 && w->table().phase() == GolfGame::Phase::Playing;
-                 ++guard) {
-                const int seat = w->curPlayer();
-                if (seat == 1) {
-                    playUserTurn();
-                } else {
-                    for (int t = 0; t < 6 && w->curPlayer() == seat
-                                    && w->table().phase() == GolfGame::Phase::Playing;
-                         ++t)
-                        tick();
-                }
-                ++turns;
-            }
-            EXPECT_EQ(turns, 16);
+            EXPECT_EQ(playHandOut(), 16);
             EXPECT_FALSE(w->autoPlayTimer()->isActive()) << "no step after the 16th turn";
             for (int seat = 1; seat <= 4; ++seat) {
                 EXPECT_EQ(faceDown(seat), 0);
@@ -470,4 +476,122 @@ TEST_F(GolfAutoplay, StepsGoOnBehindTheQuitQuestion)
     EXPECT_EQ(seatAtAnswer, 3);
     EXPECT_FALSE(w.isNull());
     EXPECT_EQ(faceDown(2), 3);
+}
+
+// ---------------------------------------------------------------------------
+// The game that the setup window starts, or does not start
+
+namespace {
+
+// Types text key by key into a field, accented letters included.
+void typeInto(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(field, &press);
+    }
+}
+
+QByteArray prefsFileBytes()
+{
+    QFile file(AppPaths::dataDir() + QStringLiteral("/zq09.prefs"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(GolfAutoplay, TheGameThatFollowsShowsTheChosenNamesLengthAndScoring)
+{
+    setUpGame([this](golfPrefsScrn *s) {
+        const char *names[4] = {"Ann", "Bob", "Cy", "Zo\u00eb"};
+        for (int i = 0; i < 4; ++i)
+            typeInto(s->plName(i), QString::fromUtf8(names[i]));
+        click(s->gameType(0));
+        click(s->scoreType(1));
+    });
+    const QStringList names = {"Ann", "Bob", "Cy", QStringLiteral("Zo\u00eb")};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w->PlLabel(i)->text(), names.at(i));
+    EXPECT_EQ(w->PlLabel(4)->text(), QStringLiteral("Ann & Cy"));
+    EXPECT_EQ(w->PlLabel(5)->text(), QStringLiteral("Bob & Zo\u00eb"));
+    for (int row = 2; row < 4; ++row) {
+        EXPECT_TRUE(w->PlLabel(row + 4)->isHidden());
+        EXPECT_TRUE(w->PlScore(row)->isHidden());
+    }
+    deal(stackedDeck());
+    EXPECT_EQ(w->showGameCt->text(), QStringLiteral("Hand #1 of 4"));
+    // Seats 2 to 4 stayed computer seats: seat 1 plays, then the computer.
+    playUserTurn();
+    EXPECT_EQ(logLines(), QStringList{"Bob's turn to play."});
+}
+
+TEST_F(GolfAutoplay, ASetupWindowClosedWithoutSettingsStoresNothingAndDealsNoHand)
+{
+    const struct {
+        const char *what;
+        std::function<void(golfPrefsScrn *)> dismiss;
+    } ways[] = {
+        {"close box", [](golfPrefsScrn *s) { s->close(); }},
+        {"Escape", [](golfPrefsScrn *s) { QTest::keyClick(s, Qt::Key_Escape); }},
+    };
+    // The setup opened by the timer, changed and then dismissed.
+    const auto openAndDismiss = [this](const std::function<void(golfPrefsScrn *)> &dismiss) {
+        w->showPrefTimer()->stop();
+        w->showPrefTimer_Action();
+        TestEnv::settle();
+        golfPrefsScrn *s = golfPrefsScrn::current();
+        ASSERT_NE(s, nullptr);
+        typeInto(s->plName(1), QStringLiteral("Changed"));
+        click(s->gameType(2));
+        dismiss(s);
+        TestEnv::settle();
+        ASSERT_EQ(golfPrefsScrn::current(), nullptr);
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.what);
+        const QByteArray before = prefsFileBytes();
+        ASSERT_FALSE(before.isEmpty());
+
+        // At the first opening: the labels keep their opening captions.
+        openAndDismiss(way.dismiss);
+        EXPECT_EQ(prefsFileBytes(), before);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(w->PlLabel(i)->text(), QStringLiteral("Player #%1").arg(i + 1));
+        EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("New Game"));
+        EXPECT_TRUE(w->dealBtn->isVisible());
+        // "New Game" opens the setup again and deals nothing.
+        click(w->dealBtn);
+        EXPECT_TRUE(w->dealBtn->isHidden());
+        EXPECT_TRUE(w->showPrefTimer()->isActive());
+        EXPECT_EQ(w->table().phase(), GolfGame::Phase::NoGame);
+        openAndDismiss(way.dismiss);
+        EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("New Game"));
+        EXPECT_EQ(w->table().curCardPos(), 0) << "no hand was dealt";
+
+        // A later "Let's Play" starts the game; after it ends, "New Game" and a
+        // dismissed setup again store nothing and deal nothing.
+        click(w->dealBtn);
+        setUpSeats("CCC", 20, 0);
+        const QByteArray chosen = prefsFileBytes();
+        EXPECT_NE(chosen, before);
+        for (int hand = 1; hand <= 4; ++hand) {
+            deal(stackedDeck());
+            playHandOut();
+            click(w->dealBtn);
+        }
+        ASSERT_EQ(w->dealBtn->myCaption(), QStringLiteral("New Game"));
+        click(w->dealBtn);
+        openAndDismiss(way.dismiss);
+        EXPECT_EQ(prefsFileBytes(), chosen);
+        EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("New Game"));
+        EXPECT_TRUE(w->dealBtn->isVisible());
+        EXPECT_EQ(w->table().phase(), GolfGame::Phase::NoGame);
+        EXPECT_EQ(w->PlLabel(1)->text(), QStringLiteral("Player #2")) << "the last game's names stay";
+        reopen();
+        PrefsModule::initPrefs();
+        PrefsModule::prSoundOn = false;
+        PrefsModule::writePrefs();
+    }
 }
