@@ -345,6 +345,10 @@ bool Poker_Ctrn::stakeBet(TcpHand::Bet bet)
         if (bet == TcpHand::Bet::Play)
             reinit();
         return false;
+    case TcpHand::Placed::PairPlusBack:
+        pairsPlusCnv_->update();
+        emit addWinnings(1.0);
+        return false;
     case TcpHand::Placed::Stale:
         return false;
     }

@@ -67,6 +67,11 @@ TcpHand::Placed TcpHand::placeBet(Bet bet, quint64 ticket, bool staked)
         // Without the play stake the hand cannot go on: it ends unsettled.
         if (bet == Bet::Play)
             clear();
+        if (bet == Bet::Ante && pairsPlusBet_) {
+            pairsPlusBet_ = false;
+            hasChip_[int(Bet::PairPlus)] = false;
+            return Placed::PairPlusBack;
+        }
         return Placed::Refused;
     }
     hasChip_[int(bet)] = true;

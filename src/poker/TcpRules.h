@@ -46,6 +46,10 @@ public:
         Yes,     // the chip lies on its spot
         Refused, // the window did not take the stake; a refused play ends the hand
         Stale,   // the spot or the hand is no longer what it was: nothing changed
+        // The ante was refused while a pair-plus chip lay alone on the table: the chip
+        // comes off and its stake goes back (the caller credits one bet). Otherwise the
+        // chip would hold the bet where the cash cannot cover an ante, for ever.
+        PairPlusBack,
     };
     // What a press of the deal button means now.
     enum class Press {
@@ -89,7 +93,8 @@ public:
     bool betOpen(Bet bet) const;
     // The window's answer to a stake asked for while betOpen(bet) held for hand
     // number ticket. An accepted ante moves to state 1; an accepted play turns the
-    // dealer's cards over (decide() then settles); a refused play clears the table.
+    // dealer's cards over (decide() then settles); a refused play clears the table; a
+    // refused ante gives back a pair-plus bet placed before it.
     Placed placeBet(Bet bet, quint64 ticket, bool staked);
 
     Press press() const;

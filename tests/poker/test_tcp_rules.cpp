@@ -325,6 +325,15 @@ TEST(TcpStates, RefusedStakesAndLateAnswers)
     EXPECT_TRUE(hand.allowBet());
     EXPECT_FALSE(hand.hasChip(Bet::PairPlus) || hand.hasChip(Bet::Ante));
 
+    // A refused ante gives back a pair-plus bet that lay alone on the table, so the
+    // bet it holds can be lowered again.
+    ASSERT_TRUE(stake(hand, Bet::PairPlus));
+    ASSERT_FALSE(hand.allowBet());
+    EXPECT_EQ(hand.placeBet(Bet::Ante, hand.handNo(), false), Placed::PairPlusBack);
+    EXPECT_FALSE(hand.pairsPlusBet() || hand.hasChip(Bet::PairPlus));
+    EXPECT_TRUE(hand.allowBet());
+    EXPECT_EQ(hand.dealCount(), 0);
+
     // An answer for a hand that was cleared while the stake was asked for.
     const quint64 asked = hand.handNo();
     hand.clear();

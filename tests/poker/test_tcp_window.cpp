@@ -389,6 +389,29 @@ TEST_F(PokerThroughWindow, APairPlusChipKeepsTheBetAndThePlayer)
     EXPECT_EQ(w->getCurBet(), 11) << "free again on a clear table";
 }
 
+// A pair-plus chip holds the bet; an ante the cash cannot cover then gives the chip
+// back, so the player can lower the bet instead of being held at the table.
+TEST_F(PokerThroughWindow, ARefusedAnteGivesBackAPairPlusBetPlacedBeforeIt)
+{
+    JacksScrn *w = openPlaying(QStringLiteral("15"), 10);
+    click(poker->pairsPlusCnv());
+    ASSERT_EQ(cash(w), 5.0);
+    QString message;
+    acceptNextMessage(&message);
+    click(poker->anteCnv());
+    EXPECT_EQ(message, kTooLarge);
+    EXPECT_EQ(cash(w), 15.0);
+    EXPECT_FALSE(poker->hand().pairsPlusBet());
+    EXPECT_TRUE(poker->allowBet());
+    for (int i = 0; i < 5; ++i)
+        click(w->LArrowBtn);
+    ASSERT_EQ(w->getCurBet(), 5);
+    click(poker->pairsPlusCnv());
+    click(poker->anteCnv());
+    EXPECT_EQ(cash(w), 5.0);
+    EXPECT_EQ(poker->hand().dealCount(), 1);
+}
+
 // The window restarts the table (init) when the game is started again; a hand on
 // the table then ends, unpaid, and the next one starts from empty hands.
 TEST_F(PokerThroughWindow, RestartingTheTableMidHandEndsItUnpaid)
