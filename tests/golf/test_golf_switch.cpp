@@ -8,6 +8,7 @@
 #include "casino/Pref_Ctrn.h"
 #include "golf/GolfScrn.h"
 #include "shell/App.h"
+#include "support/ScopedHook.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -137,9 +138,10 @@ TEST_F(GolfSwitch, QuitWithGolfOpenBuildsNoCasinoWindow)
     ASSERT_NE(golf, nullptr);
     golf->show();
     int quits = 0;
-    App::setQuitHandler([&] { ++quits; });
-    App::quitAll();
-    App::setQuitHandler({});
+    {
+        ScopedHook<std::function<void()>> quit(&App::setQuitHandler, [&] { ++quits; });
+        App::quitAll();
+    }
     TestEnv::settle();
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(GolfScrn::existing(), nullptr);
