@@ -444,3 +444,19 @@ TEST_F(BJackPanel, InitEndsAHandOnTheTableForGood)
     EXPECT_TRUE(events.isEmpty());
     EXPECT_FALSE(panel->allowBet());
 }
+
+TEST_F(BJackPanel, ClosingTheTableWhileTheQuestionIsOpen)
+{
+    PrefsModule::prAskInsurance = true;
+    initStacked({"c10", "d07", "h08", "s01"});
+    QString seen;
+    answerQuestion([this](QMessageBox *) { owner.reset(); }, &seen);
+    panel->doTheDeal();
+    QTimer *reveal = panel->dealTimer();
+    for (int i = 0; i < 4 && owner; ++i)
+        fire(reveal);
+    EXPECT_EQ(seen, "Insurance?");
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(events.isEmpty());
+}
