@@ -7,6 +7,7 @@
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
 #include "casino/CasinoWidgets.h"
+#include "shell/controls/Canvas.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -14,43 +15,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-
-#include <functional>
-
-namespace BJack {
-
-// A member of the player's or the dealer's card-canvas array: 72 x 96, drawn by the
-// panel's paint handler of its array from the hand's state at that moment.
-class CardCnv : public QWidget
-{
-public:
-    CardCnv(BJack_Ctrn *panel, bool dealer, int index, QWidget *parent)
-        : QWidget(parent), panel_(panel), dealer_(dealer), index_(index)
-    {
-        setObjectName(QStringLiteral("%1%2").arg(dealer ? "dlrCardCnv" : "plCardCnv").arg(index));
-        setFocusPolicy(Qt::NoFocus);
-        // The cards cannot be clicked: presses go to the table below.
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    int index() const { return index_; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter g(this);
-        if (dealer_)
-            panel_->dlrCardCnv_Paint(index_, g);
-        else
-            panel_->plCardCnv_Paint(index_, g);
-    }
-
-private:
-    BJack_Ctrn *panel_;
-    bool dealer_;
-    int index_;
-};
-
-} // namespace BJack
 
 namespace {
 
@@ -60,27 +24,6 @@ constexpr int kCardWidth = 72;
 constexpr int kCardHeight = 96;
 const QColor kEmptySlot(0x70, 0x8A, 0x7D);
 const QColor kLightYellow(0xFF, 0xF7, 0x7B);
-
-// A canvas drawn by a handler of the panel.
-class PaintCnv : public QWidget
-{
-public:
-    PaintCnv(QWidget *parent, std::function<void(QPainter &)> paint)
-        : QWidget(parent), paint_(std::move(paint))
-    {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter g(this);
-        paint_(g);
-    }
-
-private:
-    std::function<void(QPainter &)> paint_;
-};
 
 Sound *soundOf(BJSound sound)
 {
@@ -110,7 +53,7 @@ BJack_Ctrn::BJack_Ctrn(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 
     // Created in this order: a later control lies above the earlier ones.
-    greenTurf_ = new PaintCnv(this, [this](QPainter &g) {
+    greenTurf_ = new Canvas(this, [this](QPainter &g) {
         if (QPixmap *table = Res::BJACK_Bkg3())
             g.drawPixmap(0, 0, *table);
     });
@@ -125,7 +68,7 @@ BJack_Ctrn::BJack_Ctrn(QWidget *parent)
     playerTxt_->setObjectName(QStringLiteral("playerTxt"));
 
     const auto slot = [this, t](bool dealer, int index, int left, int top) {
-        auto *c = new BJack::CardCnv(this, dealer, index, t);
+        Canvas *c = newCardCnv(dealer, index, t);
         c->setGeometry(left, top, kCardWidth, kCardHeight);
         return c;
     };
@@ -141,7 +84,7 @@ BJack_Ctrn::BJack_Ctrn(QWidget *parent)
     plTotal2_ = CasinoWidgets::label(t, QString(), QRect(396, 144, 70, 20), Qt::black, Qt::AlignCenter, 14);
     plTotal2_->setObjectName(QStringLiteral("plTotal2"));
 
-    resultCnv_ = new PaintCnv(t, [this](QPainter &g) { resultCnv_Paint(g); });
+    resultCnv_ = new Canvas(t, [this](QPainter &g) { resultCnv_Paint(g); });
     resultCnv_->setObjectName(QStringLiteral("resultCnv"));
     resultCnv_->setGeometry(10, 66, 200, 60);
 
@@ -267,11 +210,11 @@ void BJack_Ctrn::init()
             return;
     }
     playerTxt_->setText(host()->getCurPlayer());
-    myCards = std::make_shared<cards>(4);
+    myCards_ = std::make_shared<cards>(4);
     // Started even while the last shuffle's sound still plays: it shuffles again at once,
     // so the new shoe is never dealt unshuffled.
     myShufThread_->start();
-    hand_.newShoe(int(myCards->myDeck.size()) - 1);
+    hand_.newShoe(int(myCards_->myDeck.size()) - 1);
     hasBeenInited = true;
 }
 
@@ -291,7 +234,7 @@ bool BJack_Ctrn::allowBet()
 void BJack_Ctrn::doTheDeal()
 {
     // Before init there is no shoe; during a hand a deal press changes nothing.
-    if (!myCards || !hand_.deal(myCards->myDeck))
+    if (!myCards_ || !hand_.deal(myCards_->myDeck))
         return;
     if (!dealTimer_->isActive())
         dealTimer_->start();
@@ -387,22 +330,17 @@ void BJack_Ctrn::firstDealCheck()
 
 bool BJack_Ctrn::askAboutIns(bool isEvenMoney)
 {
-    // On the heap: closing the table while the question is open takes the box with it.
-    QPointer<QMessageBox> box = new QMessageBox(this);
-    box->setIcon(QMessageBox::Question);
-    box->setTextFormat(Qt::PlainText);
-    box->setText(isEvenMoney ? QStringLiteral("Even Money?") : QStringLiteral("Insurance?"));
-    QPushButton *no = box->addButton(QStringLiteral("No"), QMessageBox::AcceptRole);
-    QPushButton *yes = box->addButton(QStringLiteral("Yes"), QMessageBox::RejectRole);
-    box->setDefaultButton(no);
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Question);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(isEvenMoney ? QStringLiteral("Even Money?") : QStringLiteral("Insurance?"));
+    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::AcceptRole);
+    QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::RejectRole);
+    box.setDefaultButton(no);
     // Escape and the close box answer "No".
-    box->setEscapeButton(no);
-    box->exec();
-    if (!box)
-        return false;
-    const bool took = box->clickedButton() == yes;
-    delete box;
-    return took;
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 void BJack_Ctrn::dealerHandTimer_Action()
@@ -418,8 +356,8 @@ void BJack_Ctrn::refreshTimer_Action()
 
 void BJack_Ctrn::myShufThread_Run()
 {
-    if (myCards)
-        myCards->shufflePasses();
+    if (myCards_)
+        myCards_->shufflePasses();
 }
 
 void BJack_Ctrn::reinit()
@@ -431,7 +369,7 @@ void BJack_Ctrn::reinit()
     refreshTimer_->stop();
     const bool reshuffle = hand_.clearTable();
     closeExtraCardCnvs();
-    for (BJack::CardCnv *c : {plCardCnv_[0], dlrCardCnv_[0], plCardCnv_[1], dlrCardCnv_[1]})
+    for (Canvas *c : {plCardCnv_[0], dlrCardCnv_[0], plCardCnv_[1], dlrCardCnv_[1]})
         c->update();
     applyEvents();
     if (!self)
@@ -439,7 +377,7 @@ void BJack_Ctrn::reinit()
     if (reshuffle) {
         // With sound on the shuffle waits for its sound; the shoe is kept alive through
         // that wait even if the game is started again meanwhile.
-        if (std::shared_ptr<cards> shoe = myCards)
+        if (std::shared_ptr<cards> shoe = myCards_)
             shoe->doShuffle();
         if (!self)
             return;
@@ -459,11 +397,25 @@ void BJack_Ctrn::displayStats()
     }
 }
 
+Canvas *BJack_Ctrn::newCardCnv(bool dealer, int index, QWidget *parent)
+{
+    auto *c = new Canvas(parent, [this, dealer, index](QPainter &g) {
+        if (dealer)
+            dlrCardCnv_Paint(index, g);
+        else
+            plCardCnv_Paint(index, g);
+    });
+    c->setObjectName(QStringLiteral("%1%2").arg(dealer ? "dlrCardCnv" : "plCardCnv").arg(index));
+    // The cards cannot be clicked: presses go to the table below.
+    c->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return c;
+}
+
 void BJack_Ctrn::addCardCnv(bool dealer, const BJEvent &e)
 {
-    std::vector<BJack::CardCnv *> &array = dealer ? dlrCardCnv_ : plCardCnv_;
+    std::vector<Canvas *> &array = dealer ? dlrCardCnv_ : plCardCnv_;
     // The member takes the index one above the highest in its array.
-    auto *c = new BJack::CardCnv(this, dealer, int(array.size()), greenTurf_);
+    Canvas *c = newCardCnv(dealer, int(array.size()), greenTurf_);
     c->setGeometry(e.left, dealer ? BJackHand::kDealerTop : BJackHand::kPlayerTop, kCardWidth,
                    kCardHeight);
     array.push_back(c);
@@ -473,7 +425,7 @@ void BJack_Ctrn::addCardCnv(bool dealer, const BJEvent &e)
 
 void BJack_Ctrn::closeExtraCardCnvs()
 {
-    for (std::vector<BJack::CardCnv *> *array : {&plCardCnv_, &dlrCardCnv_}) {
+    for (std::vector<Canvas *> *array : {&plCardCnv_, &dlrCardCnv_}) {
         // The highest index first; members 0 and 1 stay.
         while (array->size() > 2) {
             delete array->back();

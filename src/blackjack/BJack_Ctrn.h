@@ -5,15 +5,12 @@
 #include <memory>
 #include <vector>
 
+class Canvas;
 class QLabel;
 class QPainter;
 class QTimer;
 class ShufThread;
 class cards;
-
-namespace BJack {
-class CardCnv;
-}
 
 // The blackjack table: a four-deck shoe, the four first cards shown one by one, the
 // player's hits, stands, double, split and surrender, the dealer's draws, the settlement
@@ -72,11 +69,9 @@ public:
     QString theResultTxt() const { return hand_.resultText(); }
     // Tests only: the shoe after init, so its order can be stacked before the deal. The
     // reshuffle at the cut point replaces a stacked order again.
-    cards *deckForTest() const { return myCards.get(); }
+    cards *deckForTest() const { return myCards_.get(); }
 
 private:
-    friend class BJack::CardCnv;
-
     void greenTurf_Open();
     void Event_Open();
     void plCardCnv_Paint(int index, QPainter &g);
@@ -94,17 +89,20 @@ private:
     // Performs what the hand reported, in order; stops when the panel is gone or a
     // window's handler started another hand meanwhile.
     void applyEvents();
+    // A member of the player's or the dealer's card-canvas array: 72 x 96, drawn by the
+    // paint handler of its array from the hand's state at that moment.
+    Canvas *newCardCnv(bool dealer, int index, QWidget *parent);
     void addCardCnv(bool dealer, const BJEvent &e);
     void closeExtraCardCnvs();
 
     BJackHand hand_;
-    std::shared_ptr<cards> myCards;
+    std::shared_ptr<cards> myCards_;
 
     QWidget *greenTurf_ = nullptr;
     QLabel *StaticText1_ = nullptr;
     QLabel *playerTxt_ = nullptr;
-    std::vector<BJack::CardCnv *> plCardCnv_;
-    std::vector<BJack::CardCnv *> dlrCardCnv_;
+    std::vector<Canvas *> plCardCnv_;
+    std::vector<Canvas *> dlrCardCnv_;
     QLabel *DlrTotal_ = nullptr;
     QLabel *plTotal_ = nullptr;
     QLabel *plTotal2_ = nullptr;

@@ -266,7 +266,7 @@ void Poker_Ctrn::init()
     refreshTimer_->stop();
     hand_.clear();
 
-    myCards = std::make_shared<cards>(1);
+    myCards_ = std::make_shared<cards>(1);
     CasinoHost *h = host();
     playerTxt_->setText(h ? h->getCurPlayer() : QString());
     // Shuffles at once, also while the last shuffle's sound still plays.
@@ -293,7 +293,7 @@ void Poker_Ctrn::doTheDeal()
 {
     switch (hand_.press()) {
     case TcpHand::Press::Deal:
-        if (!myCards || !hand_.deal(myCards->myDeck))
+        if (!myCards_ || !hand_.deal(myCards_->myDeck))
             return;
         dealTimer_->start();
         break;
@@ -408,9 +408,9 @@ void Poker_Ctrn::play()
 
 void Poker_Ctrn::decideWinner()
 {
-    if (!myCards)
+    if (!myCards_)
         return;
-    const std::optional<TcpResult> result = hand_.decide(*myCards);
+    const std::optional<TcpResult> result = hand_.decide(*myCards_);
     if (!result)
         return;
     resultCnv_->update();
@@ -445,6 +445,6 @@ void Poker_Ctrn::reinit()
 
 void Poker_Ctrn::myshufThread_Run()
 {
-    if (myCards)
-        myCards->shufflePasses();
+    if (myCards_)
+        myCards_->shufflePasses();
 }

@@ -64,7 +64,7 @@ public:
 
     // Tests only: the deck after init or a clear, so its order can be stacked. The
     // next clear shuffles it again.
-    cards *deckForTest() const { return myCards.get(); }
+    cards *deckForTest() const { return myCards_.get(); }
 
 private:
     void GreenTurf_Open();
@@ -91,7 +91,7 @@ private:
     void refreshDealerSlots();
 
     TcpHand hand_;
-    std::shared_ptr<cards> myCards;
+    std::shared_ptr<cards> myCards_;
     QColor resultColour_;
 
     Canvas *greenTurf_ = nullptr;

@@ -10,6 +10,7 @@
 #include "shell/App.h"
 #include "shell/DBManager.h"
 #include "shell/splashScrn.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -25,7 +26,8 @@ TEST(SplashHandOver, ShowsTheOneCasinoWindow)
 {
     TestEnv::freshHome();
     AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-    Notifier::setHandler([](const QString &text) { ADD_FAILURE() << text.toStdString(); });
+    ScopedHook<Notifier::Handler> noMessages(
+        &Notifier::setHandler, [](const QString &text) { ADD_FAILURE() << text.toStdString(); });
     DBManager::resetForTest();
     ASSERT_TRUE(App::Event_Open());
     PrefsModule::prSoundOn = false;
@@ -47,7 +49,6 @@ TEST(SplashHandOver, ShowsTheOneCasinoWindow)
 
     casino->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Notifier::setHandler({});
     DBManager::resetForTest();
 }
 
@@ -56,7 +57,8 @@ TEST(SplashHandOver, StartupWarningStaysAboveTheCasinoWindow)
     TestEnv::freshHome();
     AppPaths::setAppDirOverride(TestEnv::builtAppDir());
     QStringList messages;
-    Notifier::setHandler([&](const QString &text) { messages << text; });
+    ScopedHook<Notifier::Handler> recording(&Notifier::setHandler,
+                                            [&](const QString &text) { messages << text; });
     DBManager::resetForTest();
     // The data folder is a file: the database cannot be made.
     QFile blocker(AppPaths::dataDir());
@@ -84,7 +86,6 @@ TEST(SplashHandOver, StartupWarningStaysAboveTheCasinoWindow)
     box->close();
     casino->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Notifier::setHandler({});
     DBManager::resetForTest();
 }
 
@@ -144,7 +145,7 @@ TEST(GolfSwitch, QuitWithGolfOpenBuildsNoCasinoWindow)
     PrefsModule::prSoundOn = false;
     AppRoot::install();
     int quits = 0;
-    App::setQuitHandler([&] { ++quits; });
+    ScopedHook<std::function<void()>> counting(&App::setQuitHandler, [&] { ++quits; });
 
     JacksScrn *casino = AppRoot::showCasino();
     ASSERT_NE(casino, nullptr);
@@ -158,7 +159,6 @@ TEST(GolfSwitch, QuitWithGolfOpenBuildsNoCasinoWindow)
     CasinoBuildWatch watch;
     App::quitAll();
     TestEnv::settle();
-    App::setQuitHandler({});
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(golf.isNull() || !golf->isVisible());
     EXPECT_EQ(watch.built, 0) << "a casino window was built while quitting";

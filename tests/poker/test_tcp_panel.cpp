@@ -10,6 +10,7 @@
 #include "cards/cards.h"
 #include "poker/Poker_Ctrn.h"
 #include "shell/controls/myBufferedCnv.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
 #include <QFileInfo>
@@ -92,7 +93,6 @@ protected:
         AppPaths::setAppDirOverride(TestEnv::builtAppDir());
         cardPics::initCardPics();
         Globals::initPicts();
-        Notifier::setHandler([this](const QString &text) { notices << text; });
         owner = std::make_unique<Poker_Ctrn>();
         panel = owner.get();
         panel->setHost(&host);
@@ -102,7 +102,8 @@ protected:
     void TearDown() override
     {
         owner.reset();
-        Notifier::setHandler({});
+        // A test's own sounds never outlive it, even one that stopped early.
+        Res::resetCoreCachesForTest();
         Res::resetPictureCachesForTest();
     }
 
@@ -124,6 +125,8 @@ protected:
     std::unique_ptr<Poker_Ctrn> owner;
     Poker_Ctrn *panel = nullptr;
     QStringList notices;
+    ScopedHook<Notifier::Handler> noticeHook{&Notifier::setHandler,
+                                             [this](const QString &text) { notices << text; }};
 };
 
 } // namespace
@@ -266,7 +269,7 @@ TEST_F(TcpPanel, AStakeAnsweredLateFindsTheHandGone)
 TEST_F(TcpPanel, SoundsOfAHandAndAReshuffleWhileTheShuffleSoundPlays)
 {
     QStringList played;
-    Sounds::setFactory([&played](const QString &path) -> Sound * {
+    ScopedHook<Sounds::Factory> logged(&Sounds::setFactory, [&played](const QString &path) -> Sound * {
         return new LoggedSound(QFileInfo(path).completeBaseName(), &played);
     });
     Res::resetCoreCachesForTest();
@@ -293,6 +296,5 @@ TEST_F(TcpPanel, SoundsOfAHandAndAReshuffleWhileTheShuffleSoundPlays)
 
     PrefsModule::prSoundOn = false;
     owner.reset();
-    Sounds::setFactory({});
     Res::resetCoreCachesForTest();
 }
