@@ -9,8 +9,10 @@
 #include "cards/Resources.h"
 #include "cards/Sound.h"
 #include "cards/cards.h"
+#include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 #include "shell/controls/newCnvBtn.h"
+#include "shell/dialogs/WindowKit.h"
 #include "shell/dialogs/helpScrn2.h"
 
 #include <QApplication>
@@ -19,7 +21,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,7 +29,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTimer>
@@ -58,39 +58,6 @@ QString instruction(int index)
 {
     return Globals::myTxts.value(index);
 }
-
-// The table: the background picture stretched over the whole area.
-class Surface : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter g(this);
-        if (const QPixmap *bkg = Res::CustomBlueBkg(); bkg && !bkg->isNull())
-            g.drawPixmap(rect(), *bkg);
-        else
-            g.fillRect(rect(), QColor(0x1F, 0x3A, 0x6B));
-    }
-};
-
-// The winner's ribbon: its picture at its own size from the top-left corner.
-class Ribbon : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (const QPixmap *rib = Res::blueRib2(); rib && !rib->isNull()) {
-            QPainter g(this);
-            g.drawPixmap(0, 0, *rib);
-        }
-    }
-};
 
 void setTextColour(QWidget *w, const QColor &colour)
 {
@@ -184,18 +151,21 @@ void GolfScrn::Layout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    surface_ = new Surface(this);
+    // The table: the background picture stretched over the whole area.
+    auto *table = new Canvas(this);
+    table->setPaint([table](QPainter &g) {
+        if (const QPixmap *bkg = Res::CustomBlueBkg(); bkg && !bkg->isNull())
+            g.drawPixmap(table->rect(), *bkg);
+        else
+            g.fillRect(table->rect(), QColor(0x1F, 0x3A, 0x6B));
+    });
+    surface_ = table;
     surface_->setObjectName(QStringLiteral("surface"));
-    surface_->setMinimumSize(kContentWidth, kContentHeight);
     setCentralWidget(surface_);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(kContentWidth, kContentHeight + menuBar1->sizeHint().height());
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect r = geometry();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    WindowKit::centreOnScreen(this);
 }
 
 void GolfScrn::CreateControls()
@@ -331,7 +301,10 @@ void GolfScrn::_CreateControls1()
     showGameCt = makeLabel(s, QStringLiteral("showGameCt"), QStringLiteral("Hand #"),
                            QRect(690, 160, 120, 20), kBlack, false, true);
 
-    blueRibbonCnv = new Ribbon(s);
+    // The ribbon is its picture, drawn at its own size.
+    auto *ribbon = new Canvas(s);
+    ribbon->setBackdrop(Res::blueRib2());
+    blueRibbonCnv = ribbon;
     blueRibbonCnv->setObjectName(QStringLiteral("blueRibbonCnv"));
     blueRibbonCnv->setGeometry(kRibbonLeft, kRibbonTop, 32, 53);
     blueRibbonCnv->hide();
@@ -486,9 +459,9 @@ void GolfScrn::newHand()
     deck->doShuffle();
     if (!self || closed_)
         return;
-    myCards = std::move(deck);
+    myCards_ = std::move(deck);
     const QStringList &order =
-        stackedDeck_.size() > Golf::kFirstDiscardPos ? stackedDeck_ : myCards->myDeck;
+        stackedDeck_.size() > Golf::kFirstDiscardPos ? stackedDeck_ : myCards_->myDeck;
     if (!game_.newHand(order))
         return;
     showGameCt->setText(

@@ -170,7 +170,7 @@ private:
     bool _InstructionPreferences_Action();
 
     GolfGame game_;
-    std::unique_ptr<cards> myCards;
+    std::unique_ptr<cards> myCards_;
     bool prohibitRefresh_ = false;
     // The pile pressed and not yet released, where, and whether its press became a drag.
     GolfGame::Pile pressedPile_ = GolfGame::Pile::None;

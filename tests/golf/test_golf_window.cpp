@@ -45,7 +45,6 @@ TEST_F(GolfWindow, OpensEmptyWaitingForItsSetup)
     GolfScrn *w = GolfScrn::instance();
     EXPECT_EQ(GolfScrn::instance(), w) << "one golf window";
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Golf Card Game"));
-    EXPECT_EQ(w->surface()->size(), QSize(840, 708));
     EXPECT_TRUE(w->showPrefTimer()->isActive());
     EXPECT_TRUE(w->showPrefTimer()->isSingleShot());
     EXPECT_EQ(w->showPrefTimer()->interval(), 400);
@@ -66,6 +65,8 @@ TEST_F(GolfWindow, OpensEmptyWaitingForItsSetup)
     }
     // Clicks before any game change nothing and the hands refuse them.
     w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->surface()->size(), QSize(840, 708));
     click(w->drawPile);
     clickSlot(w, 1, 0);
     EXPECT_EQ(w->playStage(), 0);
