@@ -330,17 +330,22 @@ void BJack_Ctrn::firstDealCheck()
 
 bool BJack_Ctrn::askAboutIns(bool isEvenMoney)
 {
-    QMessageBox box(this);
-    box.setIcon(QMessageBox::Question);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(isEvenMoney ? QStringLiteral("Even Money?") : QStringLiteral("Insurance?"));
-    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::AcceptRole);
-    QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::RejectRole);
-    box.setDefaultButton(no);
+    // On the heap: closing the table while the question is open takes the box with it.
+    QPointer<QMessageBox> box = new QMessageBox(this);
+    box->setIcon(QMessageBox::Question);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(isEvenMoney ? QStringLiteral("Even Money?") : QStringLiteral("Insurance?"));
+    QPushButton *no = box->addButton(QStringLiteral("No"), QMessageBox::AcceptRole);
+    QPushButton *yes = box->addButton(QStringLiteral("Yes"), QMessageBox::RejectRole);
+    box->setDefaultButton(no);
     // Escape and the close box answer "No".
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    box->setEscapeButton(no);
+    box->exec();
+    if (!box)
+        return false;
+    const bool took = box->clickedButton() == yes;
+    delete box;
+    return took;
 }
 
 void BJack_Ctrn::dealerHandTimer_Action()
