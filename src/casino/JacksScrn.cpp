@@ -507,11 +507,17 @@ bool JacksScrn::_FileRefinance_Action()
 {
     if (!playerSet())
         return true;
+    // With a stake on the table a refinance would be paid on top of the hand's result,
+    // so it is refused like a change of player.
+    if (!allPanelsAllowBet()) {
+        QApplication::beep();
+        return true;
+    }
     QPointer<JacksScrn> self(this);
     bool change = true;
     if (session_.refinanceAsks())
         change = askChange();
-    if (!self)
+    if (!self || !allPanelsAllowBet())
         return true;
     if (change)
         session_.refinance();

@@ -326,3 +326,26 @@ TEST_F(CasinoJob, RightArrowKeepsItsLookThroughAHandThenBringsTheBetDownToTheCas
     EXPECT_TRUE(w->RArrowBtn->isVisible());
     EXPECT_EQ(cash(w), 3.5);
 }
+
+TEST_F(CasinoJob, RefinanceWaitsUntilTheTableIsClear)
+{
+    JacksScrn *w = table();
+    pressReturn(w);
+    ASSERT_EQ(cash(w), 95.0);
+
+    // A refinance now would be paid on top of the hand's result.
+    EXPECT_TRUE(w->menuItemAction(QStringLiteral("FileRefinance")));
+    EXPECT_EQ(cash(w), 95.0);
+
+    key(w, Qt::Key_1, QStringLiteral("1"));
+    key(w, Qt::Key_2, QStringLiteral("2"));
+    pressReturn(w);
+    ASSERT_EQ(cash(w), 220.0);
+    EXPECT_TRUE(w->menuItemAction(QStringLiteral("FileRefinance")));
+    EXPECT_EQ(cash(w), 220.0) << "the finished hand is still on the table";
+
+    job(w)->checkReinit();
+    EXPECT_TRUE(w->menuItemAction(QStringLiteral("FileRefinance")));
+    EXPECT_EQ(cash(w), 1000.0);
+    EXPECT_EQ(DBManager::playerCash.value(0), 1000.0);
+}
