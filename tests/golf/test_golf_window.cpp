@@ -219,6 +219,15 @@ TEST_F(GolfWindow, DrawnCardPlacedOnAHandCardEndsTheTurn)
     EXPECT_EQ(w->playStage(), 1);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(colourOf(w->PlLabel(i)), i == 1 ? QColor(0xFF, 0, 0) : QColor(0, 0, 0)) << i;
+    // The hand on turn is framed in red, the others in black; the frame is 178 by 228.
+    for (int seat = 1; seat <= 4; ++seat) {
+        const QImage hand = w->myPlayer(seat)->grab().toImage();
+        const QColor frame = seat == 2 ? QColor(0xFF, 0, 0) : QColor(0, 0, 0);
+        EXPECT_EQ(hand.pixelColor(0, 100), frame) << seat;
+        EXPECT_EQ(hand.pixelColor(177, 100), frame) << seat;
+        EXPECT_EQ(hand.pixelColor(90, 227), frame) << seat;
+        EXPECT_NE(hand.pixelColor(178, 100), frame) << seat;
+    }
     EXPECT_EQ(w->instrTxt->toPlainText(), instruction(0));
     // The draw pile shows the card back again.
     w->drawPile->repaint();
