@@ -3,7 +3,8 @@
 #include "blackjack/BJackRules.h"
 #include "cards/cards.h"
 
-#include <QRandomGenerator>
+#include <random>
+#include <utility>
 
 namespace {
 
@@ -73,13 +74,27 @@ Move chooseMove(const BJackHand &hand)
     return hardMove(t.hard, up, hand.mayDouble(), hand.maySurrender());
 }
 
+// One Fisher-Yates pass with a seeded engine: the shoe is the simulation's input, and
+// the deck class's three passes would cost a third of the run without changing what the
+// hands are dealt from (a uniformly shuffled shoe).
+void shuffleShoe(QStringList &shoe, std::mt19937 &engine)
+{
+    for (int i = int(shoe.size()) - 1; i > 0; --i) {
+        // Multiply and shift: the bias, 208 in 2^32, is far below what ten million hands
+        // can tell.
+        const int j = int((quint64(engine()) * quint64(i + 1)) >> 32);
+        std::swap(shoe[i], shoe[j]);
+    }
+}
+
 } // namespace
 
 BJackSimResult bjSimulate(qint64 hands, quint32 seed)
 {
     BJackSimResult result;
-    cards shoe(4, QRandomGenerator(seed));
-    shoe.shufflePasses();
+    std::mt19937 engine(seed);
+    cards shoe(4);
+    shuffleShoe(shoe.myDeck, engine);
     BJackHand hand;
     hand.newShoe(int(shoe.myDeck.size()) - 1);
 
@@ -128,7 +143,7 @@ BJackSimResult bjSimulate(qint64 hands, quint32 seed)
         ++result.hands;
 
         if (hand.clearTable()) {
-            shoe.shufflePasses();
+            shuffleShoe(shoe.myDeck, engine);
             hand.restartShoe();
             ++result.reshuffles;
         }

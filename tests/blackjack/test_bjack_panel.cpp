@@ -460,3 +460,36 @@ TEST_F(BJackPanel, ClosingTheTableWhileTheQuestionIsOpen)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(events.isEmpty());
 }
+
+TEST_F(BJackPanel, TheShoeIsReshuffledAtTheClearPastItsCutPoint)
+{
+    PrefsModule::prShowStats = true;
+    panel->init();
+    // Blackjacks against a nine: four cards a hand, settled at the first-deal check.
+    const auto playQuickHand = [this] {
+        panel->checkReinit(); // as the window's Deal does first
+        QStringList &shoe = panel->deckForTest()->myDeck;
+        const int at = panel->hand().curCardPos();
+        const QStringList cards = {"c01", "d10", "h13", "s09"};
+        for (int i = 0; i < 4; ++i)
+            shoe[at + i] = cards.at(i);
+        dealAndReveal();
+        ASSERT_EQ(panel->hand().phase(), BJackHand::Phase::Settled);
+    };
+    while (panel->hand().curCardPos() < 144)
+        playQuickHand();
+    ASSERT_EQ(panel->hand().curCardPos(), 144);
+    panel->checkReinit();
+    EXPECT_EQ(panel->hand().curCardPos(), 144) << "not past the cut point yet";
+    EXPECT_EQ(panel->DeckFld()->text(), "Deck: 70%");
+
+    playQuickHand();
+    const QStringList before = panel->deckForTest()->myDeck;
+    panel->checkReinit();
+    EXPECT_EQ(panel->hand().curCardPos(), 0);
+    EXPECT_EQ(panel->hand().cardCount(), 0);
+    EXPECT_EQ(panel->CountFld()->text(), "Count: 0");
+    EXPECT_EQ(panel->DeckFld()->text(), "Deck: 00%");
+    EXPECT_NE(panel->deckForTest()->myDeck, before);
+    EXPECT_EQ(panel->deckForTest()->myDeck.size(), 208);
+}
