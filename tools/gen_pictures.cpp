@@ -1,4 +1,5 @@
 #include "gen.h"
+#include "gen_legends.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -73,7 +74,7 @@ QImage blackjackTable()
     p.setRenderHint(QPainter::TextAntialiasing);
 
     // Between the dealer's and the player's rows of cards.
-    const QString pays = QStringLiteral("BLACKJACK PAYS 3 TO 2");
+    const QString pays = legend::blackjackPays();
     const QFont paysFont = font(kSerif, 14, true);
     const qreal half = QFontMetricsF(paysFont).horizontalAdvance(pays) / 2;
     shadowText(p, pays, 300, 141, paysFont, kLegendGold);
@@ -83,7 +84,7 @@ QImage blackjackTable()
     drawSuit(p, Suit::Hearts, QPointF(300 + half + 10, 136), 8, false, kLegendGold);
 
     // Top right, above the dealer's row.
-    shadowText(p, QStringLiteral("Dealer must stand on all 17s"), 500, 20,
+    shadowText(p, legend::dealerStands(), 500, 20,
                font(kSerif, 12, false, true), kLegendCream);
 
     // The insurance band along the bottom edge, below the player's cards.
@@ -92,8 +93,7 @@ QImage blackjackTable()
     p.setPen(QPen(kLegendGold, 1));
     p.setBrush(QColor(0x20, 0x30, 0x28, 50));
     p.drawPath(band);
-    shadowText(p, QStringLiteral("INSURANCE PAYS 2 TO 1"), 300, 285, font(kSans, 11, true),
-               kLegendGold);
+    shadowText(p, legend::insurancePays(), 300, 285, font(kSans, 11, true), kLegendGold);
     return image;
 }
 
@@ -107,27 +107,30 @@ QImage threeCardTable()
     // Pair-plus pay table in the top-right corner, above the bet spots.
     const QRectF box(440, 8, 152, 138);
     legendBox(p, box);
-    shadowText(p, QStringLiteral("PAIR PLUS"), box.center().x(), box.top() + 21,
+    shadowText(p, legend::pairPlusHeading(), box.center().x(), box.top() + 21,
                font(kSerif, 14, true), kLegendGold);
     goldRule(p, box.left() + 14, box.right() - 14, box.top() + 28);
     const QFont rowFont = font(kSansCondensed, 11);
     const QFont payFont = font(kSansCondensed, 11, true);
     // "for 1": each pays back that many bets, the bet itself included (a pair returns
-    // the bet and no more).
-    const char *const rows[][2] = {{"Straight Flush", "40 for 1"}, {"Three of a Kind", "30 for 1"},
-                                   {"Straight", "6 for 1"},        {"Flush", "3 for 1"},
-                                   {"Pair", "1 for 1"}};
-    qreal y = box.top() + 47;
-    for (const auto &row : rows) {
-        leftText(p, QString::fromLatin1(row[0]), box.left() + 12, y, rowFont, kLegendCream);
-        rightText(p, QString::fromLatin1(row[1]), box.right() - 12, y, payFont, kLegendGold);
-        y += 20;
+    // the bet and no more). The rows share the room below the heading.
+    const QList<legend::Row> rows = legend::pairPlusPays();
+    const qreal firstRow = box.top() + 46;
+    const qreal step = rows.size() > 1
+                           ? qMin<qreal>(20, (box.bottom() - 12 - firstRow) / (rows.size() - 1))
+                           : 0;
+    qreal y = firstRow;
+    for (const legend::Row &row : rows) {
+        leftText(p, row.first, box.left() + 12, y, rowFont, kLegendCream);
+        rightText(p, row.second, box.right() - 12, y, payFont, kLegendGold);
+        y += step;
     }
 
     // Left of the dealer's cards.
     const QFont qualifyFont = font(kSerif, 12, true);
-    shadowText(p, QStringLiteral("DEALER QUALIFIES"), 90, 82, fitFont(qualifyFont, QStringLiteral("DEALER QUALIFIES"), 156), kLegendGold);
-    shadowText(p, QStringLiteral("with Queen high"), 90, 100, font(kSerif, 12, false, true), kLegendCream);
+    const QString qualifies = legend::dealerQualifies();
+    shadowText(p, qualifies, 90, 82, fitFont(qualifyFont, qualifies, 156), kLegendGold);
+    shadowText(p, legend::qualifyingHand(), 90, 100, font(kSerif, 12, false, true), kLegendCream);
     goldRule(p, 24, 156, 110);
 
     // Below the result area on the left.
@@ -154,21 +157,17 @@ QImage jacksTable()
     // Pay table along the bottom, below the hold markers.
     const QRectF box(8, 240, 584, 50);
     legendBox(p, box);
-    const char *const pays[][2] = {{"Royal Flush", "250"}, {"Straight Flush", "50"},
-                                   {"4 of a Kind", "25"},  {"Full House", "9"},
-                                   {"Flush", "6"},         {"Straight", "4"},
-                                   {"3 of a Kind", "3"},   {"Two Pair", "2"},
-                                   {"Jacks or Better", "1"}};
+    const QList<legend::Row> pays = legend::jacksPays();
     const QFont nameFont = font(kSansCondensed, 11);
     const QFont payFont = font(kSansCondensed, 11, true);
     const qreal colWidth = box.width() / 3;
-    for (int i = 0; i < 9; ++i) {
+    // Three columns of three rows, filled down each column.
+    for (int i = 0; i < pays.size() && i < 9; ++i) {
         const int col = i / 3, row = i % 3;
         const qreal left = box.left() + col * colWidth;
         const qreal baseline = box.top() + 16 + row * 14;
-        leftText(p, QString::fromLatin1(pays[i][0]), left + 14, baseline, nameFont, kLegendCream);
-        rightText(p, QString::fromLatin1(pays[i][1]), left + colWidth - 14, baseline, payFont,
-                  kLegendGold);
+        leftText(p, pays[i].first, left + 14, baseline, nameFont, kLegendCream);
+        rightText(p, pays[i].second, left + colWidth - 14, baseline, payFont, kLegendGold);
     }
     p.setPen(QPen(QColor(0xF4, 0xD7, 0x6A, 140), 0.8));
     for (int col = 1; col < 3; ++col) {

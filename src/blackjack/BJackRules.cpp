@@ -1,5 +1,6 @@
 #include "blackjack/BJackRules.h"
 
+#include "cards/PayTable.h"
 #include "cards/cards.h"
 
 #include <cmath>
@@ -7,6 +8,15 @@
 int bjCardRankSlow(const QString &code)
 {
     return cards::cardValue(code, 13);
+}
+
+int bjCountValue(int cardValue)
+{
+    if (cardValue >= 2 && cardValue <= 6)
+        return 1;
+    if (cardValue == 1 || (cardValue >= 10 && cardValue <= 13))
+        return -1;
+    return 0;
 }
 
 BJTotals bjPlayerTotals(const QStringList &hand)
@@ -55,11 +65,11 @@ int bjDealerTotal(const QStringList &hand, bool *soft)
 double bjMultiple(BJResult code)
 {
     switch (code) {
-    case BJResult::Lose: return 0.0;
-    case BJResult::Push: return 1.0;
-    case BJResult::Win: return 2.0;
-    case BJResult::Blackjack: return 2.5;
-    case BJResult::LoseWithIns: return 1.0;
+    case BJResult::Lose: return PayTable::kBjLoseReturns;
+    case BJResult::Push: return PayTable::kBjPushReturns;
+    case BJResult::Win: return PayTable::kBjWinReturns;
+    case BJResult::Blackjack: return PayTable::kBlackjackReturns;
+    case BJResult::LoseWithIns: return PayTable::kInsuredLossReturns;
     }
     return 0.0;
 }
@@ -107,7 +117,7 @@ bool isBlackjack(const QString &first, const QString &second)
 void BJackHand::newShoe(int lastIndex)
 {
     lastIndex_ = lastIndex > 0 ? lastIndex : 1;
-    needsReshuffle_ = int(std::lround(lastIndex_ * 0.7));
+    needsReshuffle_ = PayTable::reshuffleAfter(lastIndex_);
     restartShoe();
 }
 
@@ -132,14 +142,12 @@ QString BJackHand::deckText() const
     return QStringLiteral("Deck: %1%").arg(deckShare(), 2, 10, QLatin1Char('0'));
 }
 
-const QString &BJackHand::takeCard(QStringList &hand)
+QString BJackHand::takeCard()
 {
-    // A shoe shorter than the hand reads as empty codes, never past its end. The code is
-    // shared once, into the hand, and read from there.
-    static const QString none;
-    hand.append(curCardPos_ >= 0 && curCardPos_ < shoe_.size() ? shoe_.at(curCardPos_) : none);
+    // A shoe shorter than the hand reads as empty codes, never past its end.
+    const QString code = shoe_.value(curCardPos_);
     ++curCardPos_;
-    return hand.constLast();
+    return code;
 }
 
 void BJackHand::count(const QString &code)
@@ -175,10 +183,10 @@ bool BJackHand::deal(const QStringList &shoe)
     holeCounted_ = false;
     plHand_.clear();
     dlrHand_.clear();
-    takeCard(plHand_);
-    takeCard(dlrHand_);
-    takeCard(plHand_);
-    takeCard(dlrHand_);
+    plHand_.append(takeCard());
+    dlrHand_.append(takeCard());
+    plHand_.append(takeCard());
+    dlrHand_.append(takeCard());
     return true;
 }
 
@@ -213,7 +221,7 @@ void BJackHand::firstDealCheck(bool took)
     if (isBlackjack(plHand_.at(0), plHand_.at(1))) {
         if (taken) {
             BJEvent &e = emitEvent(BJEvent::Winnings);
-            e.amount = -0.5;
+            e.amount = -PayTable::kInsuranceCost;
         }
         if (dealerBlackjack) {
             turnHole();
@@ -232,7 +240,7 @@ void BJackHand::firstDealCheck(bool took)
         resultLine_ = ResultLine::NoBlackjack;
         emitEvent(BJEvent::ResultChanged);
         BJEvent &e = emitEvent(BJEvent::Winnings);
-        e.amount = -0.5;
+        e.amount = -PayTable::kInsuranceCost;
     }
     startPlayerTurn();
 }
@@ -287,7 +295,9 @@ void BJackHand::hit(bool doubleDown)
         hitSplit(splitState_ - 1);
         return;
     }
-    count(takeCard(plHand_));
+    const QString code = takeCard();
+    plHand_.append(code);
+    count(code);
     BJEvent &e = emitEvent(BJEvent::PlayerCard);
     e.index = 2 + extraPl_;
     e.left = kSecondLeft + 36 * (int(plHand_.size()) - 2);
@@ -356,7 +366,9 @@ void BJackHand::split()
 void BJackHand::hitSplit(int n)
 {
     QStringList &hand = n == 0 ? splitHand1_ : splitHand2_;
-    count(takeCard(hand));
+    const QString code = takeCard();
+    hand.append(code);
+    count(code);
     const int u = int(hand.size()) - 1;
     // From the fifth card on the step narrows, so long hands stay on the table.
     const int step = u <= 3 ? 36 : 18;
@@ -391,7 +403,9 @@ void BJackHand::hitDealer()
 {
     if (phase_ != Phase::DealerTurn)
         return;
-    count(takeCard(dlrHand_));
+    const QString code = takeCard();
+    dlrHand_.append(code);
+    count(code);
     BJEvent &e = emitEvent(BJEvent::DealerCard);
     e.index = 2 + extraDlr_;
     e.left = kSecondLeft + 36 * (int(dlrHand_.size()) - 2);
@@ -412,7 +426,7 @@ bool BJackHand::calcDlrTotal()
         return true;
     }
     dlrLabel_ = DealerLabel::Total;
-    if (dlrTotal_ < 17)
+    if (dlrTotal_ < PayTable::kDealerStandsOn)
         return false;
     if (splitState_ != 0)
         calcSplitWinner();
@@ -451,16 +465,17 @@ void BJackHand::calcSplitWinner()
     turnHole();
     double multiple = 0.0;
     BJSound sound = BJSound::Lose;
+    // Each hand is settled on its half of the doubled bet.
     const auto settle = [&](int n) {
         PlayerLabel &label = plLabel_[n];
         const int player = label.totals.effective();
         label.kind = PlayerLabel::Result;
         if (dealer < player) {
             label.result = BJResult::Win;
-            multiple += 1.0;
+            multiple += bjMultiple(BJResult::Win) / 2;
         } else if (dealer == player) {
             label.result = BJResult::Push;
-            multiple += 0.5;
+            multiple += bjMultiple(BJResult::Push) / 2;
         } else {
             label.result = BJResult::Lose;
         }

@@ -1,4 +1,6 @@
 #pragma once
+#include "cards/PayTable.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -30,14 +32,7 @@ inline int bjCardValue(const QString &code)
 }
 // What one card adds to the running count: +1 for 2 to 6, -1 for tens and aces
 // (values 10 to 13 and 1), 0 otherwise.
-inline int bjCountValue(int cardValue)
-{
-    if (cardValue >= 2 && cardValue <= 6)
-        return 1;
-    if (cardValue == 1 || (cardValue >= 10 && cardValue <= 13))
-        return -1;
-    return 0;
-}
+int bjCountValue(int cardValue);
 
 // The totals of a player's hand. hard counts every ace as 1; soft is hard + 10 when the
 // hand holds an ace and that stays within 21, else 0.
@@ -235,8 +230,7 @@ private:
         QString text() const;
     };
 
-    // Appends the shoe's next card to the hand; the card as the hand now holds it.
-    const QString &takeCard(QStringList &hand);
+    QString takeCard();
     void count(const QString &code);
     // Appends an event and returns it, for its fields to be filled in place.
     BJEvent &emitEvent(BJEvent::Kind kind) { return events_.emplace_back(kind); }
@@ -262,8 +256,8 @@ private:
     quint32 serial_ = 0;
     int revealed_ = 0;
     int curCardPos_ = 0;
-    int needsReshuffle_ = 145;
-    int lastIndex_ = 207;
+    int needsReshuffle_ = PayTable::kReshuffleAfter;
+    int lastIndex_ = PayTable::kShoeCards - 1;
     int cardCount_ = 0;
     bool holeCounted_ = false;
     QStringList shoe_;

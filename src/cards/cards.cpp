@@ -2,6 +2,7 @@
 
 #include "cards/Globals.h"
 #include "cards/Notifier.h"
+#include "cards/PayTable.h"
 #include "cards/Resources.h"
 
 #include <algorithm>
@@ -275,6 +276,13 @@ inline bool cards::isJOB(const ValueList &values)
 
 // --- five-card evaluator ----------------------------------------------------
 
+QString cards::named(PayTable::JobHand kind)
+{
+    const PayTable::JobPay &pay = PayTable::jobPay(kind);
+    awardMult = pay.multiple;
+    return QString::fromLatin1(pay.name);
+}
+
 QString cards::determineJOBHand(const QStringList &hand)
 {
     if (hand.isEmpty())
@@ -285,50 +293,32 @@ QString cards::determineJOBHand(const QStringList &hand)
     buildLists(hand, &suits, values);
 
     if (isFlush(suits)) {
-        if (isRoyal(values)) {
-            awardMult = 250;
-            return QStringLiteral("Royal Flush");
-        }
-        if (isStraight(values)) {
-            awardMult = 50;
-            return QStringLiteral("Straight Flush");
-        }
-        awardMult = 6;
-        return QStringLiteral("Flush");
+        if (isRoyal(values))
+            return named(PayTable::JobHand::RoyalFlush);
+        if (isStraight(values))
+            return named(PayTable::JobHand::StraightFlush);
+        return named(PayTable::JobHand::Flush);
     }
-    if (Nofakind(values, 4)) {
-        awardMult = 25;
-        return QStringLiteral("4 of a Kind");
-    }
-    if (isFullHouse(values)) {
-        awardMult = 9;
-        return QStringLiteral("Full House");
-    }
-    if (isStraight(values)) {
-        awardMult = 4;
-        return QStringLiteral("Straight");
-    }
+    if (Nofakind(values, 4))
+        return named(PayTable::JobHand::FourOfAKind);
+    if (isFullHouse(values))
+        return named(PayTable::JobHand::FullHouse);
+    if (isStraight(values))
+        return named(PayTable::JobHand::Straight);
     // From here on aces count high.
     for (qsizetype i = 0; i < firstFive(values.size()); ++i) {
         if (values[i] == 1)
             values[i] = 14;
     }
-    if (Nofakind(values, 3)) {
-        awardMult = 3;
-        return QStringLiteral("3 of a Kind");
-    }
+    if (Nofakind(values, 3))
+        return named(PayTable::JobHand::ThreeOfAKind);
     if (Nofakind(values, 2)) {
-        if (is2Pair(values)) {
-            awardMult = 2;
-            return QStringLiteral("Two Pair");
-        }
-        if (isJOB(values)) {
-            awardMult = 1;
-            return QStringLiteral("Jacks or Better");
-        }
+        if (is2Pair(values))
+            return named(PayTable::JobHand::TwoPair);
+        if (isJOB(values))
+            return named(PayTable::JobHand::JacksOrBetter);
     }
-    awardMult = 0;
-    return QStringLiteral("No Score");
+    return named(PayTable::JobHand::NoScore);
 }
 
 // --- three-card evaluator ---------------------------------------------------
@@ -336,7 +326,7 @@ QString cards::determineJOBHand(const QStringList &hand)
 inline bool cards::isQHigh(const ValueList &values)
 {
     for (qint32 v : values) {
-        if (v > 11)
+        if (v >= PayTable::kQualifyingRank)
             return true;
     }
     return false;
@@ -350,20 +340,20 @@ qint32 cards::determinePokerHand(const QStringList &hand)
 
     if (isFlush(suits)) {
         if (isRoyal(values))
-            return 7;
-        return isStraight(values) ? 6 : 5;
+            return PayTable::kTcpMiniRoyal;
+        return isStraight(values) ? PayTable::kTcpStraightFlush : PayTable::kTcpFlush;
     }
     if (isStraight(values))
-        return 4;
+        return PayTable::kTcpStraight;
     for (qint32 &v : values) {
         if (v == 1)
             v = 14;
     }
     if (Nofakind(values, 3))
-        return 3;
+        return PayTable::kTcpThreeOfAKind;
     if (Nofakind(values, 2))
-        return 2;
-    return isQHigh(values) ? 1 : 0;
+        return PayTable::kTcpPair;
+    return isQHigh(values) ? PayTable::kTcpQueenHigh : PayTable::kTcpLower;
 }
 
 qint32 cards::isFirstHandHigher(const QStringList &firstHand, const QStringList &secondHand)
@@ -444,19 +434,5 @@ qint32 cards::determinePokerWinner(const QStringList &dealerHand, const QStringL
 
 double cards::isPairsPlusWinner(const QStringList &hand)
 {
-    switch (determinePokerHand(hand)) {
-    case 7:
-    case 6:
-        return 40.0;
-    case 3:
-        return 30.0;
-    case 4:
-        return 6.0;
-    case 5:
-        return 3.0;
-    case 2:
-        return 1.0;
-    default:
-        return 0.0;
-    }
+    return PayTable::pairPlusReturns(determinePokerHand(hand));
 }

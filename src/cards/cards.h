@@ -5,6 +5,10 @@
 #include <QVarLengthArray>
 #include <QtGlobal>
 
+namespace PayTable {
+enum class JobHand;
+}
+
 // A deck of one or more 52-card decks of card codes, with the two poker
 // evaluators.
 //
@@ -78,6 +82,8 @@ private:
     static bool is2Pair(const ValueList &values);
     static bool isJOB(const ValueList &values);
 
+    // Sets awardMult to the hand's pay and gives its name.
+    QString named(PayTable::JobHand kind);
     qint32 determinePokerHand(const QStringList &hand);
     static bool isQHigh(const ValueList &values);
     qint32 isFirstHandHigher(const QStringList &firstHand, const QStringList &secondHand);

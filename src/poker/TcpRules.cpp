@@ -1,5 +1,6 @@
 #include "poker/TcpRules.h"
 
+#include "cards/PayTable.h"
 #include "cards/cards.h"
 
 TcpResult settleTcpHand(qint32 code, bool pairsPlusBet, double pairsPlusValue)
@@ -8,20 +9,20 @@ TcpResult settleTcpHand(qint32 code, bool pairsPlusBet, double pairsPlusValue)
     result.code = code;
     switch (code) {
     case 1:
-        result.multiple = 3.0;
+        result.multiple = PayTable::kTcpNotQualified;
         result.text = QStringLiteral("You win ante");
         result.notQualify = true;
         break;
     case 2:
-        result.multiple = 4.0;
+        result.multiple = PayTable::kTcpWin;
         result.text = QStringLiteral("You Win!");
         break;
     case 3:
-        result.multiple = 2.0;
+        result.multiple = PayTable::kTcpPush;
         result.text = QStringLiteral("Push");
         break;
     default:
-        result.multiple = 0.0;
+        result.multiple = PayTable::kTcpLose;
         result.text = QStringLiteral("You Lose");
         break;
     }
