@@ -202,7 +202,7 @@ void GolfScrn::_CreateControls0()
     drawPile->setObjectName(QStringLiteral("drawPile"));
     drawPile->setGeometry(267, 303, 72, 96);
     connect(drawPile, &myBufferedCnv::Paint, this, &GolfScrn::drawPile_Paint);
-    connect(drawPile, &myBufferedCnv::MouseDown, this, [this](int, int) { drawPile_MouseDown(); });
+    connect(drawPile, &myBufferedCnv::MouseDown, this, &GolfScrn::drawPile_MouseDown);
     connect(drawPile, &myBufferedCnv::MouseDrag, this, &GolfScrn::drawPile_MouseDrag);
     connect(drawPile, &myBufferedCnv::MouseUp, this, [this](int, int) { drawPile_MouseUp(); });
 
@@ -212,7 +212,7 @@ void GolfScrn::_CreateControls0()
     // The pile takes the cards carried from the piles.
     discardPile->setAcceptDrops(true);
     connect(discardPile, &myBufferedCnv::Paint, this, &GolfScrn::discardPile_Paint);
-    connect(discardPile, &myBufferedCnv::MouseDown, this, [this](int, int) { discardPile_MouseDown(); });
+    connect(discardPile, &myBufferedCnv::MouseDown, this, &GolfScrn::discardPile_MouseDown);
     connect(discardPile, &myBufferedCnv::MouseDrag, this, &GolfScrn::discardPile_MouseDrag);
     connect(discardPile, &myBufferedCnv::MouseUp, this, [this](int, int) { discardPile_MouseUp(); });
     connect(discardPile, &myBufferedCnv::DragEnter, this, [this](QDragEnterEvent *event) {
@@ -674,11 +674,11 @@ void GolfScrn::discardPile_Paint()
     }
 }
 
-void GolfScrn::drawPile_MouseDown()
+void GolfScrn::drawPile_MouseDown(int x, int y)
 {
     pressedPile_ = GolfGame::Pile::Draw;
     pressDragged_ = false;
-    pressAt_ = drawPile->mapFromGlobal(QCursor::pos());
+    pressAt_ = QPoint(x, y);
 }
 
 void GolfScrn::drawPile_MouseDrag(int x, int y)
@@ -700,11 +700,11 @@ void GolfScrn::drawPile_MouseUp()
     showStageText();
 }
 
-void GolfScrn::discardPile_MouseDown()
+void GolfScrn::discardPile_MouseDown(int x, int y)
 {
     pressedPile_ = GolfGame::Pile::Discard;
     pressDragged_ = false;
-    pressAt_ = discardPile->mapFromGlobal(QCursor::pos());
+    pressAt_ = QPoint(x, y);
     if (game_.pressDiscardPile() == GolfGame::Press::Refused)
         play(Res::ehehh());
 }

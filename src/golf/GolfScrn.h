@@ -134,10 +134,10 @@ private:
     void endBtn_MouseUp();
     void drawPile_Paint();
     void discardPile_Paint();
-    void drawPile_MouseDown();
+    void drawPile_MouseDown(int x, int y);
     void drawPile_MouseDrag(int x, int y);
     void drawPile_MouseUp();
-    void discardPile_MouseDown();
+    void discardPile_MouseDown(int x, int y);
     void discardPile_MouseDrag(int x, int y);
     void discardPile_MouseUp();
     void instrTxt_SelChange();
