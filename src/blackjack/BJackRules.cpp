@@ -10,15 +10,6 @@ int bjCardRankSlow(const QString &code)
     return cards::cardValue(code, 13);
 }
 
-int bjCountValue(int cardValue)
-{
-    if (cardValue >= 2 && cardValue <= 6)
-        return 1;
-    if (cardValue == 1 || (cardValue >= 10 && cardValue <= 13))
-        return -1;
-    return 0;
-}
-
 BJTotals bjPlayerTotals(const QStringList &hand)
 {
     BJTotals t;
@@ -142,12 +133,14 @@ QString BJackHand::deckText() const
     return QStringLiteral("Deck: %1%").arg(deckShare(), 2, 10, QLatin1Char('0'));
 }
 
-QString BJackHand::takeCard()
+const QString &BJackHand::takeCard(QStringList &hand)
 {
-    // A shoe shorter than the hand reads as empty codes, never past its end.
-    const QString code = shoe_.value(curCardPos_);
+    // A shoe shorter than the hand reads as empty codes, never past its end. The code is
+    // shared once, into the hand, and read from there.
+    static const QString none;
+    hand.append(curCardPos_ >= 0 && curCardPos_ < shoe_.size() ? shoe_.at(curCardPos_) : none);
     ++curCardPos_;
-    return code;
+    return hand.constLast();
 }
 
 void BJackHand::count(const QString &code)
@@ -183,10 +176,10 @@ bool BJackHand::deal(const QStringList &shoe)
     holeCounted_ = false;
     plHand_.clear();
     dlrHand_.clear();
-    plHand_.append(takeCard());
-    dlrHand_.append(takeCard());
-    plHand_.append(takeCard());
-    dlrHand_.append(takeCard());
+    takeCard(plHand_);
+    takeCard(dlrHand_);
+    takeCard(plHand_);
+    takeCard(dlrHand_);
     return true;
 }
 
@@ -295,9 +288,7 @@ void BJackHand::hit(bool doubleDown)
         hitSplit(splitState_ - 1);
         return;
     }
-    const QString code = takeCard();
-    plHand_.append(code);
-    count(code);
+    count(takeCard(plHand_));
     BJEvent &e = emitEvent(BJEvent::PlayerCard);
     e.index = 2 + extraPl_;
     e.left = kSecondLeft + 36 * (int(plHand_.size()) - 2);
@@ -366,9 +357,7 @@ void BJackHand::split()
 void BJackHand::hitSplit(int n)
 {
     QStringList &hand = n == 0 ? splitHand1_ : splitHand2_;
-    const QString code = takeCard();
-    hand.append(code);
-    count(code);
+    count(takeCard(hand));
     const int u = int(hand.size()) - 1;
     // From the fifth card on the step narrows, so long hands stay on the table.
     const int step = u <= 3 ? 36 : 18;
@@ -403,9 +392,7 @@ void BJackHand::hitDealer()
 {
     if (phase_ != Phase::DealerTurn)
         return;
-    const QString code = takeCard();
-    dlrHand_.append(code);
-    count(code);
+    count(takeCard(dlrHand_));
     BJEvent &e = emitEvent(BJEvent::DealerCard);
     e.index = 2 + extraDlr_;
     e.left = kSecondLeft + 36 * (int(dlrHand_.size()) - 2);

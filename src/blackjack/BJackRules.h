@@ -32,7 +32,14 @@ inline int bjCardValue(const QString &code)
 }
 // What one card adds to the running count: +1 for 2 to 6, -1 for tens and aces
 // (values 10 to 13 and 1), 0 otherwise.
-int bjCountValue(int cardValue);
+inline int bjCountValue(int cardValue)
+{
+    if (cardValue >= 2 && cardValue <= 6)
+        return 1;
+    if (cardValue == 1 || (cardValue >= 10 && cardValue <= 13))
+        return -1;
+    return 0;
+}
 
 // The totals of a player's hand. hard counts every ace as 1; soft is hard + 10 when the
 // hand holds an ace and that stays within 21, else 0.
@@ -230,7 +237,8 @@ private:
         QString text() const;
     };
 
-    QString takeCard();
+    // Appends the shoe's next card to the hand; the card as the hand now holds it.
+    const QString &takeCard(QStringList &hand);
     void count(const QString &code);
     // Appends an event and returns it, for its fields to be filled in place.
     BJEvent &emitEvent(BJEvent::Kind kind) { return events_.emplace_back(kind); }
