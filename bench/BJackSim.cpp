@@ -61,14 +61,14 @@ Move hardMove(int hard, int up, bool mayDouble, bool maySurrender)
 
 Move chooseMove(const BJackHand &hand)
 {
-    const int upValue = bjCardValue(hand.dlrHand().at(1));
+    const int upValue = hand.upCardValue();
     const int up = upValue == 1 ? 11 : upValue;
     if (hand.maySplit()) {
         const Move m = pairMove(bjCardRank(hand.plHand().at(0)), up);
         if (m != Move::Hit)
             return m;
     }
-    const BJTotals t = bjPlayerTotals(hand.currentHand());
+    const BJTotals t = hand.currentTotals();
     if (t.soft > 0)
         return softMove(t.soft, up, hand.mayDouble());
     return hardMove(t.hard, up, hand.mayDouble(), hand.maySurrender());

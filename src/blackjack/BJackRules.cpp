@@ -10,33 +10,45 @@ int bjCardRankSlow(const QString &code)
     return cards::cardValue(code, 13);
 }
 
-BJTotals bjPlayerTotals(const QStringList &hand)
+void bjAddPlayerCard(BJTotals &t, int v)
 {
-    BJTotals t;
-    for (const QString &code : hand) {
-        const int v = bjCardValue(code);
-        if (v == 1) {
-            // Each ace sets the soft total afresh: everything before it plus 11.
-            t.soft = t.hard + 11 < 22 ? t.hard + 11 : 0;
-            t.hard += 1;
-        } else {
-            t.hard += v;
-            if (t.soft > 0)
-                t.soft += v;
-        }
+    if (v == 1) {
+        // Each ace sets the soft total afresh: everything before it plus 11.
+        t.soft = t.hard + 11 < 22 ? t.hard + 11 : 0;
+        t.hard += 1;
+    } else {
+        t.hard += v;
+        if (t.soft > 0)
+            t.soft += v;
     }
+}
+
+void bjSettleTotals(BJTotals &t)
+{
     // A soft total past 21 is no total at all.
     if (t.soft > 21)
         t.soft = 0;
+}
+
+BJTotals bjPlayerTotals(const QStringList &hand)
+{
+    BJTotals t;
+    for (const QString &code : hand)
+        bjAddPlayerCard(t, bjCardValue(code));
+    bjSettleTotals(t);
     return t;
 }
 
-int bjDealerTotal(const QStringList &hand, bool *soft)
+namespace {
+
+// The dealer's total of the cards whose values valueOf gives, one by one.
+template <class Hand, class ValueOf>
+int dealerTotalOf(const Hand &hand, ValueOf valueOf, bool *soft)
 {
     int total = 0;
     bool softAce = false;
-    for (const QString &code : hand) {
-        const int v = bjCardValue(code);
+    for (const auto &card : hand) {
+        const int v = valueOf(card);
         if (v == 1 && total + 11 <= 21) {
             total += 11;
             softAce = true;
@@ -51,6 +63,13 @@ int bjDealerTotal(const QStringList &hand, bool *soft)
     if (soft)
         *soft = softAce;
     return total;
+}
+
+} // namespace
+
+int bjDealerTotal(const QStringList &hand, bool *soft)
+{
+    return dealerTotalOf(hand, [](const QString &code) { return bjCardValue(code); }, soft);
 }
 
 double bjMultiple(BJResult code)
@@ -91,13 +110,10 @@ BJSound bjResultSound(BJResult code)
 
 namespace {
 
-bool isBlackjack(const QString &first, const QString &second)
+// The ace counted 11, as for a blackjack.
+int blackjackValue(int v)
 {
-    const auto value = [](const QString &code) {
-        const int v = bjCardValue(code);
-        return v == 1 ? 11 : v;
-    };
-    return value(first) + value(second) == 21;
+    return v == 1 ? 11 : v;
 }
 
 } // namespace
@@ -133,19 +149,54 @@ QString BJackHand::deckText() const
     return QStringLiteral("Deck: %1%").arg(deckShare(), 2, 10, QLatin1Char('0'));
 }
 
-const QString &BJackHand::takeCard(QStringList &hand)
+const QString &BJackHand::codeAt(int position) const
 {
-    // A shoe shorter than the hand reads as empty codes, never past its end. The code is
-    // shared once, into the hand, and read from there.
+    // A shoe shorter than the hand reads as empty codes, never past its end.
     static const QString none;
-    hand.append(curCardPos_ >= 0 && curCardPos_ < shoe_.size() ? shoe_.at(curCardPos_) : none);
-    ++curCardPos_;
-    return hand.constLast();
+    return position >= 0 && position < shoe_.size() ? shoe_.at(position) : none;
 }
 
-void BJackHand::count(const QString &code)
+int BJackHand::rankAt(int position) const
 {
-    cardCount_ += bjCountValue(bjCardValue(code));
+    if (position < 0 || position >= int(rankCache_.size()))
+        return bjCardRank(codeAt(position));
+    qint8 &rank = rankCache_[size_t(position)];
+    if (rank == 0)
+        rank = qint8(bjCardRank(shoe_.at(position)));
+    return rank;
+}
+
+QStringList BJackHand::codesOf(const Cards &hand) const
+{
+    QStringList codes;
+    for (int position : hand)
+        codes.append(codeAt(position));
+    return codes;
+}
+
+BJTotals BJackHand::totalsOf(const Cards &hand) const
+{
+    BJTotals t;
+    for (int position : hand)
+        bjAddPlayerCard(t, valueAt(position));
+    bjSettleTotals(t);
+    return t;
+}
+
+bool BJackHand::isBlackjack(const Cards &hand) const
+{
+    return hand.size() == 2 && blackjackValue(valueAt(hand[0])) + blackjackValue(valueAt(hand[1])) == 21;
+}
+
+int BJackHand::takeCard(Cards &hand)
+{
+    hand.append(curCardPos_);
+    return curCardPos_++;
+}
+
+void BJackHand::count(int position)
+{
+    cardCount_ += bjCountValue(valueAt(position));
 }
 
 void BJackHand::emitSound(BJSound s)
@@ -170,6 +221,7 @@ bool BJackHand::deal(const QStringList &shoe)
         return false;
     ++serial_;
     shoe_ = shoe;
+    rankCache_.assign(size_t(shoe_.size()), 0);
     dealCount_ = 1;
     phase_ = Phase::Reveal;
     revealed_ = 0;
@@ -194,9 +246,9 @@ int BJackHand::revealNext()
 
 BJackHand::Question BJackHand::question() const
 {
-    if (phase_ != Phase::Reveal || revealed_ < 4 || bjCardValue(dlrHand_.at(1)) != 1)
+    if (phase_ != Phase::Reveal || revealed_ < 4 || valueAt(dlrHand_[1]) != 1)
         return Question::None;
-    return isBlackjack(plHand_.at(0), plHand_.at(1)) ? Question::EvenMoney : Question::Insurance;
+    return isBlackjack(plHand_) ? Question::EvenMoney : Question::Insurance;
 }
 
 void BJackHand::firstDealCheck(bool took)
@@ -206,12 +258,12 @@ void BJackHand::firstDealCheck(bool took)
     const Question q = question();
     const bool taken = took && q != Question::None;
     // The cards the player can see; the hole card counts when it is turned.
-    count(plHand_.at(0));
-    count(plHand_.at(1));
-    count(dlrHand_.at(1));
+    count(plHand_[0]);
+    count(plHand_[1]);
+    count(dlrHand_[1]);
 
-    const bool dealerBlackjack = isBlackjack(dlrHand_.at(0), dlrHand_.at(1));
-    if (isBlackjack(plHand_.at(0), plHand_.at(1))) {
+    const bool dealerBlackjack = isBlackjack(dlrHand_);
+    if (isBlackjack(plHand_)) {
         if (taken) {
             BJEvent &e = emitEvent(BJEvent::Winnings);
             e.amount = -PayTable::kInsuranceCost;
@@ -242,9 +294,9 @@ void BJackHand::startPlayerTurn()
 {
     phase_ = Phase::PlayerTurn;
     plLabel_[0].kind = PlayerLabel::Total;
-    plLabel_[0].totals = bjPlayerTotals(plHand_);
+    plLabel_[0].totals = totalsOf(plHand_);
     BJEvent &e = emitEvent(BJEvent::Buttons);
-    e.canSplit = bjCardRank(plHand_.at(0)) == bjCardRank(plHand_.at(1));
+    e.canSplit = rankAt(plHand_[0]) == rankAt(plHand_[1]);
     e.handOver = false;
 }
 
@@ -253,7 +305,7 @@ void BJackHand::turnHole()
     ++dealCount_;
     if (!holeCounted_ && !dlrHand_.isEmpty()) {
         holeCounted_ = true;
-        count(dlrHand_.at(0));
+        count(dlrHand_[0]);
     }
     emitEvent(BJEvent::HoleTurned);
 }
@@ -268,10 +320,10 @@ bool BJackHand::mayDouble() const
 
 bool BJackHand::maySplit() const
 {
-    return mayDouble() && bjCardRank(plHand_.at(0)) == bjCardRank(plHand_.at(1));
+    return mayDouble() && rankAt(plHand_[0]) == rankAt(plHand_[1]);
 }
 
-const QStringList &BJackHand::currentHand() const
+const BJackHand::Cards &BJackHand::currentCards() const
 {
     if (splitState_ == 1)
         return splitHand1_;
@@ -315,9 +367,9 @@ void BJackHand::standNow()
 
 bool BJackHand::calcPlTotal(int n)
 {
-    const QStringList &hand = n == 1 ? splitHand2_ : (splitState_ != 0 ? splitHand1_ : plHand_);
+    const Cards &hand = n == 1 ? splitHand2_ : (splitState_ != 0 ? splitHand1_ : plHand_);
     PlayerLabel &label = plLabel_[n];
-    label.totals = bjPlayerTotals(hand);
+    label.totals = totalsOf(hand);
     label.kind = PlayerLabel::Total;
     if (label.totals.effective() == 21) {
         standNow();
@@ -346,8 +398,8 @@ void BJackHand::split()
 {
     if (!maySplit())
         return;
-    splitHand1_ = QStringList{plHand_.at(0)};
-    splitHand2_ = QStringList{plHand_.at(1)};
+    splitHand1_ = Cards{plHand_[0]};
+    splitHand2_ = Cards{plHand_[1]};
     splitState_ = 1;
     BJEvent &e = emitEvent(BJEvent::FirstCardMoved);
     e.left = kSplitLeft;
@@ -356,7 +408,7 @@ void BJackHand::split()
 
 void BJackHand::hitSplit(int n)
 {
-    QStringList &hand = n == 0 ? splitHand1_ : splitHand2_;
+    Cards &hand = n == 0 ? splitHand1_ : splitHand2_;
     count(takeCard(hand));
     const int u = int(hand.size()) - 1;
     // From the fifth card on the step narrows, so long hands stay on the table.
@@ -403,7 +455,7 @@ void BJackHand::hitDealer()
 
 bool BJackHand::calcDlrTotal()
 {
-    dlrTotal_ = bjDealerTotal(dlrHand_);
+    dlrTotal_ = dealerTotalOf(dlrHand_, [this](int position) { return valueAt(position); }, nullptr);
     if (dlrTotal_ > 21) {
         dlrLabel_ = DealerLabel::Bust;
         if (splitState_ != 0)
@@ -424,7 +476,7 @@ bool BJackHand::calcDlrTotal()
 
 void BJackHand::calcTheWinner()
 {
-    const int player = bjPlayerTotals(plHand_).effective();
+    const int player = totalsOf(plHand_).effective();
     if (player == dlrTotal_)
         hndlHandDone(BJResult::Push);
     else if (dlrTotal_ < player)
@@ -491,7 +543,7 @@ bool BJackHand::clearTable()
 {
     // A hole card that was never turned is seen now, as the cards are gathered.
     if (dealCount_ >= 1 && !holeCounted_ && !dlrHand_.isEmpty())
-        count(dlrHand_.at(0));
+        count(dlrHand_[0]);
     holeCounted_ = false;
     emitEvent(BJEvent::DealerStops);
     plLabel_[0] = PlayerLabel();
@@ -518,6 +570,7 @@ bool BJackHand::clearTable()
     dlrHand_.clear();
     // The shoe may be shuffled now; the hand no longer holds it.
     shoe_ = QStringList();
+    rankCache_.clear();
     phase_ = Phase::Clear;
     ++serial_;
     BJEvent &buttons = emitEvent(BJEvent::Buttons);
@@ -570,16 +623,20 @@ BJackHand::CanvasCard BJackHand::playerCanvas(int i) const
     if (dealCount_ == 0 || i < 0 || (i == 0 && revealed_ < 1) || (i == 1 && revealed_ < 3))
         return shown;
     shown.kind = CanvasCard::Face;
+    // An index past its hand reads as no card.
+    const auto cardOf = [this](const Cards &hand, int k) {
+        return k >= 0 && k < hand.size() ? codeAt(hand[k]) : QString();
+    };
     if (splitState_ == 0)
-        shown.code = plHand_.value(i);
+        shown.code = cardOf(plHand_, i);
     else if (i == 0)
-        shown.code = splitHand1_.value(0);
+        shown.code = cardOf(splitHand1_, 0);
     else if (i == 1)
-        shown.code = splitHand2_.value(0);
+        shown.code = cardOf(splitHand2_, 0);
     else if (splitState_ == 1 || i <= firstHandTotal_ + 1)
-        shown.code = splitHand1_.value(i - 1);
+        shown.code = cardOf(splitHand1_, i - 1);
     else
-        shown.code = splitHand2_.value(i - firstHandTotal_ - 1);
+        shown.code = cardOf(splitHand2_, i - firstHandTotal_ - 1);
     return shown;
 }
 
@@ -593,6 +650,6 @@ BJackHand::CanvasCard BJackHand::dealerCanvas(int i) const
         return shown;
     }
     shown.kind = CanvasCard::Face;
-    shown.code = dlrHand_.value(i);
+    shown.code = i < dlrHand_.size() ? codeAt(dlrHand_[i]) : QString();
     return shown;
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QtGlobal>
 
 #include <vector>
@@ -52,6 +53,9 @@ struct BJTotals
     bool bust() const { return hard > 21; }
 };
 BJTotals bjPlayerTotals(const QStringList &hand);
+// One more card of value v (ace 1) in a player's hand; then bjSettleTotals once.
+void bjAddPlayerCard(BJTotals &totals, int v);
+void bjSettleTotals(BJTotals &totals);
 // The dealer's total: one ace counts 11 while that keeps the total within 21.
 // soft tells whether an ace is counted 11 in it.
 int bjDealerTotal(const QStringList &hand, bool *soft = nullptr);
@@ -200,19 +204,22 @@ public:
     // restartShoe().
     bool clearTable();
 
-    // Hands and split state.
-    const QStringList &plHand() const { return plHand_; }
-    const QStringList &dlrHand() const { return dlrHand_; }
-    const QStringList &splitHand1() const { return splitHand1_; }
-    const QStringList &splitHand2() const { return splitHand2_; }
+    // Hands and split state, as card codes.
+    QStringList plHand() const { return codesOf(plHand_); }
+    QStringList dlrHand() const { return codesOf(dlrHand_); }
+    QStringList splitHand1() const { return codesOf(splitHand1_); }
+    QStringList splitHand2() const { return codesOf(splitHand2_); }
     int splitState() const { return splitState_; }
     bool plLostSplit1() const { return lost1_; }
     bool plLostSplit2() const { return lost2_; }
     int firstHandTotal() const { return firstHandTotal_; }
     int extraPlCards() const { return extraPl_; }
     int extraDlrCards() const { return extraDlr_; }
-    // The hand the player is playing now (the split hand in play during a split).
-    const QStringList &currentHand() const;
+    // The hand the player is playing now (the split hand in play during a split), and its
+    // totals; the dealer's up card as a value (ace 1), 0 before a deal.
+    QStringList currentHand() const { return codesOf(currentCards()); }
+    BJTotals currentTotals() const { return totalsOf(currentCards()); }
+    int upCardValue() const { return dlrHand_.size() > 1 ? valueAt(dlrHand_[1]) : 0; }
 
     // Label texts.
     QString plTotalText() const { return plLabel_[0].text(); }
@@ -237,9 +244,23 @@ private:
         QString text() const;
     };
 
-    // Appends the shoe's next card to the hand; the card as the hand now holds it.
-    const QString &takeCard(QStringList &hand);
-    void count(const QString &code);
+    // A hand holds the shoe positions of its cards: the codes stay in the shoe, which the
+    // hand keeps until the table is cleared.
+    using Cards = QVarLengthArray<int, 12>;
+    const QString &codeAt(int position) const;
+    int rankAt(int position) const;
+    int valueAt(int position) const
+    {
+        const int rank = rankAt(position);
+        return rank > 10 ? 10 : rank;
+    }
+    QStringList codesOf(const Cards &hand) const;
+    BJTotals totalsOf(const Cards &hand) const;
+    bool isBlackjack(const Cards &hand) const;
+    const Cards &currentCards() const;
+    // Appends the shoe's next card to the hand; its position.
+    int takeCard(Cards &hand);
+    void count(int position);
     // Appends an event and returns it, for its fields to be filled in place.
     BJEvent &emitEvent(BJEvent::Kind kind) { return events_.emplace_back(kind); }
     void emitSound(BJSound s);
@@ -269,11 +290,14 @@ private:
     int cardCount_ = 0;
     bool holeCounted_ = false;
     QStringList shoe_;
+    // The rank of each shoe position read so far this hand (0: not read yet): a card is
+    // read from its code once, however often it is counted and totalled.
+    mutable std::vector<qint8> rankCache_;
 
-    QStringList plHand_;
-    QStringList dlrHand_;
-    QStringList splitHand1_;
-    QStringList splitHand2_;
+    Cards plHand_;
+    Cards dlrHand_;
+    Cards splitHand1_;
+    Cards splitHand2_;
     int splitState_ = 0;
     bool lost1_ = false;
     bool lost2_ = false;
