@@ -135,34 +135,34 @@ void golfPrefsScrn::CreateControls()
 
 void golfPrefsScrn::_CreateControls0()
 {
-    StaticText1 = makeLabel(this, QStringLiteral("StaticText1"),
+    StaticText1_ = makeLabel(this, QStringLiteral("StaticText1"),
                             QStringLiteral("Golf Card Game Setup"), Qt::AlignHCenter,
                             {50, 20, 400, 20});
-    QFont italic = StaticText1->font();
+    QFont italic = StaticText1_->font();
     italic.setItalic(true);
-    StaticText1->setFont(italic);
-    QPalette blue = StaticText1->palette();
+    StaticText1_->setFont(italic);
+    QPalette blue = StaticText1_->palette();
     blue.setColor(QPalette::WindowText, QColor(0x41, 0x75, 0xBD));
-    StaticText1->setPalette(blue);
+    StaticText1_->setPalette(blue);
 
-    GroupBox1 = makeBox(this, QStringLiteral("GroupBox1"), QStringLiteral("Players"),
+    GroupBox1_ = makeBox(this, QStringLiteral("GroupBox1"), QStringLiteral("Players"),
                         {50, 46, 400, 172});
-    StaticText2 = makeLabel(GroupBox1, QStringLiteral("StaticText2"), QStringLiteral("Human"),
+    StaticText2_ = makeLabel(GroupBox1_, QStringLiteral("StaticText2"), QStringLiteral("Human"),
                             Qt::AlignHCenter, {52, 66, 40, 16});
-    StaticText3 = makeLabel(GroupBox1, QStringLiteral("StaticText3"), QStringLiteral("Comp"),
+    StaticText3_ = makeLabel(GroupBox1_, QStringLiteral("StaticText3"), QStringLiteral("Comp"),
                             Qt::AlignHCenter, {94, 66, 40, 16});
 
     const int rowTop[4] = {84, 116, 148, 180};
     const auto makeName = [this, &rowTop](int i) {
-        auto *field = new QLineEdit(GroupBox1);
+        auto *field = new QLineEdit(GroupBox1_);
         field->setObjectName(QStringLiteral("PlName(%1)").arg(i));
         field->setMaxLength(kMaxNameLength);
         field->setValidator(new SeatNameValidator(field));
         placeAt(field, 160, rowTop[i], 254, 22);
-        PlName[size_t(i)] = field;
+        PlName_[size_t(i)] = field;
     };
     makeName(0);
-    StaticText4 = makeLabel(GroupBox1, QStringLiteral("StaticText4"), QStringLiteral("Names"),
+    StaticText4_ = makeLabel(GroupBox1_, QStringLiteral("StaticText4"), QStringLiteral("Names"),
                             Qt::AlignHCenter, {247, 66, 80, 16});
     for (int i = 1; i < 4; ++i)
         makeName(i);
@@ -171,60 +171,60 @@ void golfPrefsScrn::_CreateControls0()
     // group of two that leaves the other rows alone.
     const int boxTop[4] = {83, 116, 148, 180};
     for (size_t i = 0; i < 4; ++i) {
-        QGroupBox *box = makeBox(GroupBox1, QStringLiteral("GroupBox%1").arg(i + 4), QString(),
+        QGroupBox *box = makeBox(GroupBox1_, QStringLiteral("GroupBox%1").arg(i + 4), QString(),
                                  {56, boxTop[i], 84, 22});
-        rowBox[i] = box;
-        Human[i] = makeRadio(box, QStringLiteral("Human(%1)").arg(i), QString(),
+        rowBox_[i] = box;
+        Human_[i] = makeRadio(box, QStringLiteral("Human(%1)").arg(i), QString(),
                              {62, rowTop[i], 20, 20});
-        Comp[i] = makeRadio(box, QStringLiteral("Comp(%1)").arg(i), QString(),
+        Comp_[i] = makeRadio(box, QStringLiteral("Comp(%1)").arg(i), QString(),
                             {104, rowTop[i], 20, 20});
     }
     // Seat 1 is always the user's.
-    Comp[0]->setEnabled(false);
+    Comp_[0]->setEnabled(false);
 
-    GroupBox2 = makeBox(this, QStringLiteral("GroupBox2"), QStringLiteral("Game Type (# Hands)"),
+    GroupBox2_ = makeBox(this, QStringLiteral("GroupBox2"), QStringLiteral("Game Type (# Hands)"),
                         {50, 264, 400, 58});
-    gameTypeBtn[1] = makeRadio(GroupBox2, QStringLiteral("gameTypeBtn(1)"),
+    gameTypeBtn_[1] = makeRadio(GroupBox2_, QStringLiteral("gameTypeBtn(1)"),
                                QStringLiteral("9 Holes (Med.)"), {190, 288, 118, 20});
-    gameTypeBtn[2] = makeRadio(GroupBox2, QStringLiteral("gameTypeBtn(2)"),
+    gameTypeBtn_[2] = makeRadio(GroupBox2_, QStringLiteral("gameTypeBtn(2)"),
                                QStringLiteral("18 Holes (Full)"), {320, 288, 118, 20});
-    gameTypeBtn[0] = makeRadio(GroupBox2, QStringLiteral("gameTypeBtn(0)"),
+    gameTypeBtn_[0] = makeRadio(GroupBox2_, QStringLiteral("gameTypeBtn(0)"),
                                QStringLiteral("4 Holes (Short)"), {60, 288, 118, 20});
 
-    GroupBox3 = makeBox(this, QStringLiteral("GroupBox3"), QStringLiteral("Scoring"),
+    GroupBox3_ = makeBox(this, QStringLiteral("GroupBox3"), QStringLiteral("Scoring"),
                         {50, 346, 400, 58});
-    scoreTypeBtn[0] = makeRadio(GroupBox3, QStringLiteral("scoreTypeBtn(0)"),
+    scoreTypeBtn_[0] = makeRadio(GroupBox3_, QStringLiteral("scoreTypeBtn(0)"),
                                 QStringLiteral("By Individual"), {62, 370, 139, 20});
     // A doubled ampersand shows as one.
-    scoreTypeBtn[1] = makeRadio(GroupBox3, QStringLiteral("scoreTypeBtn(1)"),
+    scoreTypeBtn_[1] = makeRadio(GroupBox3_, QStringLiteral("scoreTypeBtn(1)"),
                                 QStringLiteral("As Partners (1&&3, 2&&4)"), {250, 370, 181, 20});
 
-    playBtn = new newCnvBtn(this);
-    playBtn->setObjectName(QStringLiteral("playBtn"));
-    placeAt(playBtn, 330, 430, 120, 29);
-    connect(playBtn, &newCnvBtn::Open, this, &golfPrefsScrn::playBtn_Open);
-    connect(playBtn, &newCnvBtn::MouseUp, this, &golfPrefsScrn::playBtn_MouseUp);
+    playBtn_ = new newCnvBtn(this);
+    playBtn_->setObjectName(QStringLiteral("playBtn"));
+    placeAt(playBtn_, 330, 430, 120, 29);
+    connect(playBtn_, &newCnvBtn::Open, this, &golfPrefsScrn::playBtn_Open);
+    connect(playBtn_, &newCnvBtn::MouseUp, this, &golfPrefsScrn::playBtn_MouseUp);
 
-    speedScale = new QSlider(Qt::Horizontal, this);
-    speedScale->setObjectName(QStringLiteral("speedScale"));
-    placeAt(speedScale, 311, 236, 80, 16);
-    speedScale->setRange(20, 80);
-    speedScale->setValue(40);
-    speedScale->setSingleStep(20);
-    speedScale->setPageStep(20);
-    speedScale->setTracking(false);
-    speedScale->setTickPosition(QSlider::TicksBelow);
-    speedScale->setTickInterval(20);
-    connect(speedScale, &QSlider::valueChanged, this, &golfPrefsScrn::speedScale_ValueChanged);
+    speedScale_ = new QSlider(Qt::Horizontal, this);
+    speedScale_->setObjectName(QStringLiteral("speedScale"));
+    placeAt(speedScale_, 311, 236, 80, 16);
+    speedScale_->setRange(20, 80);
+    speedScale_->setValue(40);
+    speedScale_->setSingleStep(20);
+    speedScale_->setPageStep(20);
+    speedScale_->setTracking(false);
+    speedScale_->setTickPosition(QSlider::TicksBelow);
+    speedScale_->setTickInterval(20);
+    connect(speedScale_, &QSlider::valueChanged, this, &golfPrefsScrn::speedScale_ValueChanged);
 }
 
 void golfPrefsScrn::_CreateControls1()
 {
-    StaticText5 = makeLabel(this, QStringLiteral("StaticText5"), QStringLiteral("Auto Move Speed"),
+    StaticText5_ = makeLabel(this, QStringLiteral("StaticText5"), QStringLiteral("Auto Move Speed"),
                             Qt::AlignLeft, {63, 232, 130, 20});
-    StaticText6 = makeLabel(this, QStringLiteral("StaticText6"), QStringLiteral("Fast"),
+    StaticText6_ = makeLabel(this, QStringLiteral("StaticText6"), QStringLiteral("Fast"),
                             Qt::AlignRight, {259, 232, 40, 16});
-    StaticText7 = makeLabel(this, QStringLiteral("StaticText7"), QStringLiteral("Slow"),
+    StaticText7_ = makeLabel(this, QStringLiteral("StaticText7"), QStringLiteral("Slow"),
                             Qt::AlignLeft, {401, 232, 40, 16});
 }
 
@@ -241,23 +241,23 @@ void golfPrefsScrn::scrnSetup()
     const int rows = int(qMin<qsizetype>(entries.size(), Golf::kSeats));
     for (int i = 0; i < rows; ++i) {
         const GolfSeat &seat = seats[size_t(i)];
-        (seat.human ? Human : Comp)[size_t(i)]->setChecked(true);
-        PlName[size_t(i)]->setText(seat.name);
+        (seat.human ? Human_ : Comp_)[size_t(i)]->setChecked(true);
+        PlName_[size_t(i)]->setText(seat.name);
     }
     switch (PrefsModule::prGolfGameLen) {
     case 4:
-        gameTypeBtn[0]->setChecked(true);
+        gameTypeBtn_[0]->setChecked(true);
         break;
     case 9:
-        gameTypeBtn[1]->setChecked(true);
+        gameTypeBtn_[1]->setChecked(true);
         break;
     case 18:
-        gameTypeBtn[2]->setChecked(true);
+        gameTypeBtn_[2]->setChecked(true);
         break;
     default:
         break;
     }
-    scoreTypeBtn[PrefsModule::prUsePairsScoring ? 1 : 0]->setChecked(true);
+    scoreTypeBtn_[PrefsModule::prUsePairsScoring ? 1 : 0]->setChecked(true);
 }
 
 void golfPrefsScrn::saveSettings()
@@ -265,38 +265,38 @@ void golfPrefsScrn::saveSettings()
     std::array<GolfSeat, Golf::kSeats> seats{};
     for (size_t i = 0; i < seats.size(); ++i) {
         // A row with neither button on counts as a computer seat.
-        seats[i].human = Human[i]->isChecked();
-        seats[i].name = PlName[i]->text();
+        seats[i].human = Human_[i]->isChecked();
+        seats[i].name = PlName_[i]->text();
     }
     PrefsModule::prPlayerNames = GolfSeatList::join(seats);
-    if (gameTypeBtn[0]->isChecked())
+    if (gameTypeBtn_[0]->isChecked())
         PrefsModule::prGolfGameLen = 4;
-    else if (gameTypeBtn[1]->isChecked())
+    else if (gameTypeBtn_[1]->isChecked())
         PrefsModule::prGolfGameLen = 9;
-    else if (gameTypeBtn[2]->isChecked())
+    else if (gameTypeBtn_[2]->isChecked())
         PrefsModule::prGolfGameLen = 18;
-    PrefsModule::prUsePairsScoring = scoreTypeBtn[1]->isChecked();
-    PrefsModule::prGolfGameSpeed = speedScale->value() / 20 + 1;
+    PrefsModule::prUsePairsScoring = scoreTypeBtn_[1]->isChecked();
+    PrefsModule::prGolfGameSpeed = speedScale_->value() / 20 + 1;
     // On failure writePrefs shows its message; the values hold for this run.
     PrefsModule::writePrefs();
 }
 
 void golfPrefsScrn::playBtn_Open()
 {
-    playBtn->setCaption(QStringLiteral("Let's Play"), true);
-    playBtn->update();
+    playBtn_->setCaption(QStringLiteral("Let's Play"), true);
+    playBtn_->update();
 }
 
 void golfPrefsScrn::playBtn_MouseUp(int, int)
 {
     // The release confirms wherever the mouse was let go.
-    playBtn->hndlMouseUp();
+    playBtn_->hndlMouseUp();
     hndlClosing();
 }
 
 void golfPrefsScrn::speedScale_ValueChanged()
 {
-    const int v = speedScale->value();
+    const int v = speedScale_->value();
     int snapped = 80;
     if (v < 31)
         snapped = 20;
@@ -304,7 +304,7 @@ void golfPrefsScrn::speedScale_ValueChanged()
         snapped = 40;
     else if (v <= 70)
         snapped = 60;
-    speedScale->setValue(snapped);
+    speedScale_->setValue(snapped);
 }
 
 bool golfPrefsScrn::Event_KeyDown(const QString &key)

@@ -29,13 +29,13 @@ public:
     static golfPrefsScrn *current();
 
     // Controls, for the golf window's tests and screenshots.
-    QLineEdit *plName(int i) const { return PlName.at(size_t(i)); }
-    QRadioButton *human(int i) const { return Human.at(size_t(i)); }
-    QRadioButton *comp(int i) const { return Comp.at(size_t(i)); }
-    QRadioButton *gameType(int i) const { return gameTypeBtn.at(size_t(i)); }
-    QRadioButton *scoreType(int i) const { return scoreTypeBtn.at(size_t(i)); }
-    QSlider *speed() const { return speedScale; }
-    newCnvBtn *playButton() const { return playBtn; }
+    QLineEdit *plName(int i) const { return PlName_.at(size_t(i)); }
+    QRadioButton *human(int i) const { return Human_.at(size_t(i)); }
+    QRadioButton *comp(int i) const { return Comp_.at(size_t(i)); }
+    QRadioButton *gameType(int i) const { return gameTypeBtn_.at(size_t(i)); }
+    QRadioButton *scoreType(int i) const { return scoreTypeBtn_.at(size_t(i)); }
+    QSlider *speed() const { return speedScale_; }
+    newCnvBtn *playButton() const { return playBtn_; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -66,24 +66,24 @@ private:
     bool confirmed_ = false;
     bool finished_ = false;
 
-    QLabel *StaticText1 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QLabel *StaticText3 = nullptr;
-    QLabel *StaticText4 = nullptr;
-    std::array<QLineEdit *, 4> PlName{};
-    std::array<QGroupBox *, 4> rowBox{}; // GroupBox4 to GroupBox7
-    std::array<QRadioButton *, 4> Human{};
-    std::array<QRadioButton *, 4> Comp{};
-    QGroupBox *GroupBox2 = nullptr;
-    std::array<QRadioButton *, 3> gameTypeBtn{};
-    QGroupBox *GroupBox3 = nullptr;
-    std::array<QRadioButton *, 2> scoreTypeBtn{};
-    newCnvBtn *playBtn = nullptr;
-    QSlider *speedScale = nullptr;
-    QLabel *StaticText5 = nullptr;
-    QLabel *StaticText6 = nullptr;
-    QLabel *StaticText7 = nullptr;
+    QLabel *StaticText1_ = nullptr;
+    QGroupBox *GroupBox1_ = nullptr;
+    QLabel *StaticText2_ = nullptr;
+    QLabel *StaticText3_ = nullptr;
+    QLabel *StaticText4_ = nullptr;
+    std::array<QLineEdit *, 4> PlName_{};
+    std::array<QGroupBox *, 4> rowBox_{}; // GroupBox4 to GroupBox7
+    std::array<QRadioButton *, 4> Human_{};
+    std::array<QRadioButton *, 4> Comp_{};
+    QGroupBox *GroupBox2_ = nullptr;
+    std::array<QRadioButton *, 3> gameTypeBtn_{};
+    QGroupBox *GroupBox3_ = nullptr;
+    std::array<QRadioButton *, 2> scoreTypeBtn_{};
+    newCnvBtn *playBtn_ = nullptr;
+    QSlider *speedScale_ = nullptr;
+    QLabel *StaticText5_ = nullptr;
+    QLabel *StaticText6_ = nullptr;
+    QLabel *StaticText7_ = nullptr;
 
     static QPointer<golfPrefsScrn> open_;
 };

@@ -440,7 +440,7 @@ TEST_F(GolfAutoplay, NoStepAfterTheWindowCloses)
         {"Close Screen", [this](GolfScrn *g) { click(g->endBtn); }},
         {"quit", [](GolfScrn *) { App::quitAll(); }},
     };
-    App::setQuitHandler([] {});
+    ScopedHook<std::function<void()>> noQuit(&App::setQuitHandler, [] {});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         startSeatTwo({"h11"}, "c12");
@@ -456,7 +456,6 @@ TEST_F(GolfAutoplay, NoStepAfterTheWindowCloses)
         EXPECT_TRUE(closing.isNull());
         w = open(false);
     }
-    App::setQuitHandler({});
 }
 
 TEST_F(GolfAutoplay, StepsGoOnBehindTheQuitQuestion)

@@ -9,6 +9,7 @@
 #include "shell/MenuBar1.h"
 #include "shell/controls/newCnvBtn.h"
 #include "support/LockedFolder.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
 #include <QAccessible>
@@ -69,7 +70,6 @@ protected:
     {
         delete golf.data();
         TestEnv::settle();
-        Notifier::setHandler({});
     }
 
     // The setup window as the golf window shows it.
@@ -547,7 +547,7 @@ TEST_F(GolfPrefs, QuittingWithTheWindowOpenStartsNoGameAndWritesNothing)
 {
     App::installQuitItem();
     int quits = 0;
-    App::setQuitHandler([&] { ++quits; });
+    ScopedHook<std::function<void()>> counting(&App::setQuitHandler, [&] { ++quits; });
     QAction *quit = MenuBar1::instance()->item(QStringLiteral("FileQuit"));
     ASSERT_NE(quit, nullptr);
 
@@ -559,7 +559,6 @@ TEST_F(GolfPrefs, QuittingWithTheWindowOpenStartsNoGameAndWritesNothing)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
     TestEnv::settle();
-    App::setQuitHandler({});
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(golf->reinits, 0);
