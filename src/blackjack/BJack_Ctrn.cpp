@@ -209,7 +209,7 @@ void BJack_Ctrn::init()
         if (!self)
             return;
     }
-    playerTxt_->setText(host()->getCurPlayer());
+    CasinoWidgets::setNameText(playerTxt_, host()->getCurPlayer());
     myCards_ = std::make_shared<cards>(4);
     // Started even while the last shuffle's sound still plays: it shuffles again at once,
     // so the new shoe is never dealt unshuffled.

@@ -24,6 +24,11 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &r, const QColor
     return result;
 }
 
+void setNameText(QLabel *label, const QString &name)
+{
+    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
+}
+
 QLineEdit *whiteField(QWidget *parent, const QRect &r)
 {
     auto *field = new QLineEdit(parent);

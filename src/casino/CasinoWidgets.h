@@ -15,6 +15,10 @@ namespace CasinoWidgets {
 QLabel *label(QWidget *parent, const QString &text, const QRect &r, const QColor &colour,
               Qt::Alignment align = Qt::AlignCenter, int pixelSize = 0);
 
+// Shows a name the user typed on a label of fixed width: whole when it fits, otherwise
+// cut at the right with "…", so its beginning stays readable.
+void setNameText(QLabel *label, const QString &name);
+
 // A text field at r, black text on white whatever the style's colours.
 QLineEdit *whiteField(QWidget *parent, const QRect &r);
 

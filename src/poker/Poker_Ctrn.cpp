@@ -268,7 +268,7 @@ void Poker_Ctrn::init()
 
     myCards_ = std::make_shared<cards>(1);
     CasinoHost *h = host();
-    playerTxt_->setText(h ? h->getCurPlayer() : QString());
+    CasinoWidgets::setNameText(playerTxt_, h ? h->getCurPlayer() : QString());
     // Shuffles at once, also while the last shuffle's sound still plays.
     myshufThread_->start();
     hasBeenInited = true;
