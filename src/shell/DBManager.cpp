@@ -71,37 +71,37 @@ class Statement
 public:
     explicit Statement(const char *sql)
     {
-        const int rc = sqlite3_prepare_v2(theData, sql, -1, &m_stmt, nullptr);
+        const int rc = sqlite3_prepare_v2(theData, sql, -1, &stmt_, nullptr);
         if (rc != SQLITE_OK) {
             recordEngineError(rc);
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
         }
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
-    bool prepared() const { return m_stmt != nullptr; }
+    bool prepared() const { return stmt_ != nullptr; }
 
     bool bindText(int index, const QString &text)
     {
         const QByteArray utf8 = text.toUtf8();
-        return check(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()),
+        return check(sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()),
                                        SQLITE_TRANSIENT));
     }
-    bool bindInt64(int index, sqlite3_int64 value) { return check(sqlite3_bind_int64(m_stmt, index, value)); }
+    bool bindInt64(int index, sqlite3_int64 value) { return check(sqlite3_bind_int64(stmt_, index, value)); }
 
     // SQLITE_ROW or SQLITE_DONE; anything else is recorded as a failure.
     int step()
     {
-        const int rc = sqlite3_step(m_stmt);
+        const int rc = sqlite3_step(stmt_);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
             recordEngineError(rc);
         return rc;
     }
 
-    sqlite3_stmt *handle() const { return m_stmt; }
+    sqlite3_stmt *handle() const { return stmt_; }
 
 private:
     bool check(int rc)
@@ -112,7 +112,7 @@ private:
         return false;
     }
 
-    sqlite3_stmt *m_stmt = nullptr;
+    sqlite3_stmt *stmt_ = nullptr;
 };
 
 bool exec(const char *sql)
