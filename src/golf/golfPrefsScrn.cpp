@@ -8,6 +8,7 @@
 #include "shell/controls/newCnvBtn.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,6 +58,13 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Qt:
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(align | Qt::AlignVCenter);
+    // A heading wider than its narrow column is set smaller rather than spilling into
+    // its neighbour.
+    QFont font = label->font();
+    while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(text) > place.width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+    }
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(pal);

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -505,9 +506,11 @@ TEST_F(GolfPrefs, ControlsSitAtTheirWindowPlacesWhateverTheWindowSize)
             if (!p.text)
                 continue;
             QString text;
-            if (auto *label = qobject_cast<QLabel *>(c))
+            if (auto *label = qobject_cast<QLabel *>(c)) {
                 text = label->text();
-            else if (auto *box = qobject_cast<QGroupBox *>(c))
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(text), p.rect.width())
+                    << "the text spills out of its place";
+            } else if (auto *box = qobject_cast<QGroupBox *>(c))
                 text = box->title();
             else if (auto *radio = qobject_cast<QRadioButton *>(c))
                 text = radio->text();
