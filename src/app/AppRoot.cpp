@@ -3,6 +3,7 @@
 #include "app/QuitSignals.h"
 #include "blackjack/BJack_Ctrn.h"
 #include "cards/FileTypes1.h"
+#include "cards/Pictures.h"
 #include "cards/QtSound.h"
 #include "casino/JacksScrn.h"
 #include "golf/GolfScrn.h"
@@ -95,6 +96,7 @@ void start()
 void finish()
 {
     MenuBar1::release();
+    Res::releasePictures();
     DBManager::close();
 }
 

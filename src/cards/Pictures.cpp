@@ -145,7 +145,7 @@ QPixmap *cardFace(const QString &pictureName)
     return loadPicture(pictureName);
 }
 
-void resetPictureCachesForTest()
+void releasePictures()
 {
     Globals::gLarrow = Globals::gRarrow = nullptr;
     Globals::gActionBtn = Globals::gCancelBtn = nullptr;

@@ -47,9 +47,10 @@ QStringList cardFaceNames();
 // The file name of every picture accessor (faces included).
 QStringList pictureFileNames();
 
-// Tests only: forget every cached picture (deleting them), empty cardPics::d
-// and clear the shared pictures of Globals.
-void resetPictureCachesForTest();
+// Deletes every cached picture, empties cardPics::d and clears the shared pictures
+// of Globals. The program calls it at its end, once no window paints any more; tests
+// call it between cases. A later use loads the pictures again.
+void releasePictures();
 
 } // namespace Res
 

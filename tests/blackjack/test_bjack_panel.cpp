@@ -77,7 +77,7 @@ protected:
         owner.reset();
         cardPics::d.clear();
         faces.clear();
-        Res::resetPictureCachesForTest();
+        Res::releasePictures();
     }
 
     // A new shoe with these cards first (deal order: player, hole, player, up, then draws).

@@ -32,10 +32,10 @@ int alphaAt(const QPixmap *pic, int x, int y)
 
 class Pictures : public ::testing::Test {
 protected:
-    void SetUp() override { Res::resetPictureCachesForTest(); }
+    void SetUp() override { Res::releasePictures(); }
     void TearDown() override
     {
-        Res::resetPictureCachesForTest();
+        Res::releasePictures();
         AppPaths::setAppDirOverride(QString());
     }
 

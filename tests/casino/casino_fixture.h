@@ -69,7 +69,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DBManager::resetForTest();
         // The shared pictures and sounds live for a run; drop them once no window uses them.
-        Res::resetPictureCachesForTest();
+        Res::releasePictures();
         Res::resetCoreCachesForTest();
     }
 

@@ -571,7 +571,7 @@ TEST_F(GolfWindow, MissingPicturesAndSoundsAreSkipped)
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     AppPaths::setAppDirOverride(empty.path());
-    Res::resetPictureCachesForTest();
+    Res::releasePictures();
     Res::resetCoreCachesForTest();
     cardPics::initCardPics();
     {
@@ -592,7 +592,7 @@ TEST_F(GolfWindow, MissingPicturesAndSoundsAreSkipped)
         TestEnv::settle();
     }
     AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-    Res::resetPictureCachesForTest();
+    Res::releasePictures();
     cardPics::initCardPics();
 }
 

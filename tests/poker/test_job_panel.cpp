@@ -126,7 +126,7 @@ protected:
         owner.reset();
         cardPics::d.clear();
         faces.clear();
-        Res::resetPictureCachesForTest();
+        Res::releasePictures();
     }
 
     void initStacked(const QStringList &deck)

@@ -104,7 +104,7 @@ protected:
         owner.reset();
         // A test's own sounds never outlive it, even one that stopped early.
         Res::resetCoreCachesForTest();
-        Res::resetPictureCachesForTest();
+        Res::releasePictures();
     }
 
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }

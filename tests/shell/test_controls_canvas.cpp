@@ -119,7 +119,7 @@ TEST_F(CanvasTest, HoldMarker)
         {"missing marker", false, 0},
     };
     for (const auto &row : rows) {
-        Res::resetPictureCachesForTest();
+        Res::releasePictures();
         if (row.withPicture)
             pictures.add(QStringLiteral("holdBtn.png"),
                          solid(row.pictureWidth, 29, QColor::fromRgb(kMarker)));

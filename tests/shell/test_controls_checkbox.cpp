@@ -234,7 +234,7 @@ TEST_F(CheckBoxTest, LongLabelIsDrawnSmallerToFitAndAShortOneKeepsItsSize)
 
 TEST_F(CheckBoxTest, MissingPicturesStillShowTheState)
 {
-    Res::resetPictureCachesForTest();
+    Res::releasePictures();
     AppPaths::setAppDirOverride(QDir::tempPath() + QStringLiteral("/no-such-quorvel-folder"));
     vlmCheckBox *box = addBox(10);
     showAll();

@@ -20,11 +20,11 @@ public:
     {
         QDir(dir.path()).mkpath(QStringLiteral("Resources"));
         AppPaths::setAppDirOverride(dir.path());
-        Res::resetPictureCachesForTest();
+        Res::releasePictures();
     }
     ~PictureFolder()
     {
-        Res::resetPictureCachesForTest();
+        Res::releasePictures();
         AppPaths::setAppDirOverride(QString());
     }
     PictureFolder(const PictureFolder &) = delete;

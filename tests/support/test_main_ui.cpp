@@ -11,7 +11,7 @@ namespace {
 class ReleasePictureCaches : public ::testing::Environment
 {
 public:
-    void TearDown() override { Res::resetPictureCachesForTest(); }
+    void TearDown() override { Res::releasePictures(); }
 };
 
 } // namespace
