@@ -609,10 +609,14 @@ void JacksScrn::Pref_Ctrn1_gameBtnClicked(int game)
 void JacksScrn::hndlDealBtn()
 {
     const QString caption = dealBtn->myCaption();
+    // Clearing a finished table can wait for the shuffle sound, and a Quit or a signal
+    // may close this window meanwhile: a closed window takes no stake.
+    QPointer<JacksScrn> self(this);
+    const auto stillOpen = [&self] { return self && !self->closed_; };
     if (WhichGame_ == CasinoGame::JacksOrBetter && JOB_Ctrn1) {
         if (caption == QLatin1String("Deal")) {
             JOB_Ctrn1->checkReinit();
-            if (JOB_Ctrn1->allowBet() && !setTheBet())
+            if (!stillOpen() || (JOB_Ctrn1->allowBet() && !setTheBet()))
                 return;
         }
         JOB_Ctrn1->doTheDeal();
@@ -624,7 +628,7 @@ void JacksScrn::hndlDealBtn()
     } else if (WhichGame_ == CasinoGame::Blackjack && BJack_Ctrn1) {
         if (caption == QLatin1String("Deal")) {
             BJack_Ctrn1->checkReinit();
-            if (BJack_Ctrn1->allowBet() && !setTheBet())
+            if (!stillOpen() || (BJack_Ctrn1->allowBet() && !setTheBet()))
                 return;
             BJack_Ctrn1->doTheDeal();
         } else if (caption == QLatin1String("Hit")) {
@@ -939,6 +943,13 @@ bool JacksScrn::eventFilter(QObject *watched, QEvent *event)
 
 void JacksScrn::keyPressEvent(QKeyEvent *event)
 {
+    // A held Return is one press: its repeats, queued while a shuffle sound plays,
+    // would otherwise deal and stake hand after hand once the key is up.
+    const bool confirmKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (confirmKey && event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
     if (Event_KeyDown(event->key(), event->text()))
         event->accept();
     else

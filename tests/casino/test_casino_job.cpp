@@ -2,6 +2,11 @@
 // that keep every hand paid at the stake it was dealt with, to the player who staked it.
 #include "casino_fixture.h"
 
+#include "cards/CardsTestSupport.h"
+#include "support/ScopedHook.h"
+
+#include "cards/PrefsModule.h"
+#include "cards/Resources.h"
 #include "cards/cards.h"
 #include "casino/Pref_Ctrn.h"
 #include "casino/newPlayerScrn.h"
@@ -9,7 +14,10 @@
 #include "shell/controls/redCnvBtn.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <functional>
@@ -348,4 +356,48 @@ TEST_F(CasinoJob, RefinanceWaitsUntilTheTableIsClear)
     EXPECT_TRUE(w->menuItemAction(QStringLiteral("FileRefinance")));
     EXPECT_EQ(cash(w), 1000.0);
     EXPECT_EQ(DBManager::playerCash.value(0), 1000.0);
+}
+
+TEST_F(CasinoJob, AHeldReturnDealsOneHand)
+{
+    JacksScrn *w = table();
+    pressReturn(w);
+    ASSERT_EQ(dealCount(w), 1);
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                         /*autorep=*/true);
+        QApplication::sendEvent(w, &repeat);
+    }
+    EXPECT_EQ(dealCount(w), 1) << "the repeats neither drew nor dealt";
+    EXPECT_EQ(cash(w), 95.0);
+}
+
+TEST_F(CasinoJob, AWindowClosedWhileTheTableClearsTakesNoStake)
+{
+    JacksScrn *w = table();
+    job(w)->deckForTest()->myDeck = kLosingDeck;
+    pressReturn(w);
+    pressReturn(w);
+    ASSERT_EQ(dealCount(w), 2);
+    ASSERT_EQ(cash(w), 95.0);
+
+    // With sound on, clearing the finished table waits for the shuffle sound (here one
+    // that plays for 200 ms); the window is closed during that wait, as Quit or a
+    // signal would close it.
+    {
+        Res::resetCoreCachesForTest();
+        ScopedHook<Sounds::Factory> sounds(&Sounds::setFactory, [](const QString &path) -> Sound * {
+            return new FakeSound(path, 200, 200);
+        });
+        PrefsModule::prSoundOn = true;
+        QPointer<JacksScrn> window(w);
+        QTimer::singleShot(20, w, [window] { window->close(); });
+        pressReturn(w);
+        PrefsModule::prSoundOn = false;
+        Res::resetCoreCachesForTest();
+    }
+
+    DBManager::resetForTest();
+    ASSERT_TRUE(DBManager::check4Database());
+    EXPECT_EQ(DBManager::playerCash.value(0), 95.0) << "no stake taken after the close";
 }
