@@ -200,12 +200,7 @@ void BJack_Ctrn::init()
     // dealt or paid afterwards.
     if (hand_.phase() != BJackHand::Phase::Clear) {
         QPointer<BJack_Ctrn> self(this);
-        dealTimer_->stop();
-        dealerHandTimer_->stop();
-        refreshTimer_->stop();
-        hand_.clearTable();
-        closeExtraCardCnvs();
-        applyEvents();
+        clearTable();
         if (!self)
             return;
     }
@@ -368,15 +363,7 @@ void BJack_Ctrn::myShufThread_Run()
 void BJack_Ctrn::reinit()
 {
     QPointer<BJack_Ctrn> self(this);
-    // No timer of the hand outlives its table.
-    dealTimer_->stop();
-    dealerHandTimer_->stop();
-    refreshTimer_->stop();
-    const bool reshuffle = hand_.clearTable();
-    closeExtraCardCnvs();
-    for (Canvas *c : {plCardCnv_[0], dlrCardCnv_[0], plCardCnv_[1], dlrCardCnv_[1]})
-        c->update();
-    applyEvents();
+    const bool reshuffle = clearTable();
     if (!self)
         return;
     if (reshuffle) {
@@ -389,6 +376,21 @@ void BJack_Ctrn::reinit()
         hand_.restartShoe();
     }
     displayStats();
+}
+
+bool BJack_Ctrn::clearTable()
+{
+    // No timer of the hand outlives its table.
+    dealTimer_->stop();
+    dealerHandTimer_->stop();
+    refreshTimer_->stop();
+    const bool reshuffle = hand_.clearTable();
+    closeExtraCardCnvs();
+    // The first four slots keep their cards on screen until they are repainted.
+    for (Canvas *c : {plCardCnv_[0], dlrCardCnv_[0], plCardCnv_[1], dlrCardCnv_[1]})
+        c->update();
+    applyEvents();
+    return reshuffle;
 }
 
 void BJack_Ctrn::displayStats()

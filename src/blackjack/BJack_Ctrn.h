@@ -85,6 +85,10 @@ private:
     void firstDealCheck();
     bool askAboutIns(bool isEvenMoney);
     void reinit();
+    // Empties the table (timers, hand, added and first card slots, labels) and reports
+    // what that raises; true when the shoe is past its cut point. The panel may be gone
+    // afterwards: callers check before going on.
+    bool clearTable();
     void displayStats();
     // Performs what the hand reported, in order; stops when the panel is gone or a
     // window's handler started another hand meanwhile.

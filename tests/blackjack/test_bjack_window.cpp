@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -294,4 +296,39 @@ TEST_F(BJackThroughWindow, ChoosingBlackjackAgainMidHandPaysNothingLater)
         EXPECT_EQ(cash(w), 90.0);
         EXPECT_EQ(table->theResultTxt(), QStringLiteral("You Lose"));
     }
+}
+
+TEST_F(BJackThroughWindow, ARestartMidHandRepaintsTheSlotsItEmptied)
+{
+    JacksScrn *w = openPlaying(QStringLiteral("100"), 10);
+    stack({"c10", "d06", "h09", "s10", "c05"});
+    click(w->dealBtn);
+    reveal();
+    click(w->standBtn); // the hole card is turned; the dealer has 16 and draws
+    ASSERT_TRUE(table->dealerHandTimer()->isActive());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+
+    // The four first slots show their cards until something repaints them: the restart
+    // must, or the ended hand's faces stay on an empty table.
+    struct PaintCount : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    std::vector<std::unique_ptr<PaintCount>> counts;
+    for (QWidget *slot : {table->plCardCnv(0), table->dlrCardCnv(0), table->plCardCnv(1),
+                          table->dlrCardCnv(1)}) {
+        counts.push_back(std::make_unique<PaintCount>());
+        slot->installEventFilter(counts.back().get());
+    }
+    table->init();
+    QCoreApplication::processEvents();
+    for (size_t i = 0; i < counts.size(); ++i)
+        EXPECT_GT(counts[i]->paints, 0) << "slot " << i << " was not repainted";
+    EXPECT_TRUE(table->allowBet());
 }
