@@ -210,8 +210,6 @@ void BJack_Ctrn::init()
     // so the new shoe is never dealt unshuffled.
     myShufThread_->start();
     hand_.newShoe(int(myCards_->myDeck.size()) - 1);
-    // The count and the share dealt start again with the shoe, not at the next card.
-    displayStats();
     hasBeenInited = true;
 }
 

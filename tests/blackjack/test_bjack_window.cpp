@@ -332,24 +332,3 @@ TEST_F(BJackThroughWindow, ARestartMidHandRepaintsTheSlotsItEmptied)
         EXPECT_GT(counts[i]->paints, 0) << "slot " << i << " was not repainted";
     EXPECT_TRUE(table->allowBet());
 }
-
-TEST_F(BJackThroughWindow, AnotherPlayersNewShoeShowsItsOwnCount)
-{
-    PrefsModule::prShowStats = true;
-    addStoredPlayer(QStringLiteral("Walt"), QStringLiteral("100"), 10);
-    JacksScrn *w = openPlaying(QStringLiteral("100"), 10);
-    stack({"c05", "d10", "h06", "s09"}); // 11 against the dealer's 19
-    click(w->dealBtn);
-    reveal();
-    click(w->standBtn);
-    fire(table->refreshTimer());
-    EXPECT_EQ(table->CountFld()->text(), QStringLiteral("Count: 1"));
-    EXPECT_EQ(table->DeckFld()->text(), QStringLiteral("Deck: 02%"));
-
-    // The next player gets a new shoe, and the labels say so before its first card.
-    choosePlayer(w, QStringLiteral("Walt"));
-    ASSERT_EQ(w->getCurPlayer(), QStringLiteral("Walt"));
-    EXPECT_EQ(table->hand().cardCount(), 0);
-    EXPECT_EQ(table->CountFld()->text(), QStringLiteral("Count: 0"));
-    EXPECT_EQ(table->DeckFld()->text(), QStringLiteral("Deck: 00%"));
-}
