@@ -87,6 +87,15 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     return label;
 }
 
+// Shows a name the user typed on a label of fixed width: whole when it fits, otherwise
+// cut at the right with an ellipsis so its beginning stays readable, whole in the tip.
+void setNameText(QLabel *label, const QString &name)
+{
+    const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == name ? QString() : name);
+}
+
 // A read-only one-line box (hand points and totals).
 QLineEdit *makeBox(QWidget *parent, const QString &name, const QRect &r, const QColor &background,
                    Qt::Alignment alignment)
@@ -407,13 +416,13 @@ void GolfScrn::gameReinit()
 void GolfScrn::setPlayerNames()
 {
     for (int seat = 1; seat <= Golf::kSeats; ++seat) {
-        PlLabel(seat - 1)->setText(game_.seat(seat).name);
+        setNameText(PlLabel(seat - 1), game_.seat(seat).name);
         if (!game_.usePairs())
-            PlLabel(seat + 3)->setText(game_.rowName(seat - 1));
+            setNameText(PlLabel(seat + 3), game_.rowName(seat - 1));
     }
     if (game_.usePairs()) {
-        PlLabel(4)->setText(game_.rowName(0));
-        PlLabel(5)->setText(game_.rowName(1));
+        setNameText(PlLabel(4), game_.rowName(0));
+        setNameText(PlLabel(5), game_.rowName(1));
     }
     for (int row = 2; row < 4; ++row) {
         PlLabel(row + 4)->setVisible(!game_.usePairs());
@@ -573,7 +582,8 @@ void GolfScrn::myPlayer_autoDiscardTheDraw()
 
 void GolfScrn::addInstrText(int code)
 {
-    const QString name = PlLabel(game_.curPlayer() - 1)->text();
+    // The whole name, also when its label over the hand is too narrow for it.
+    const QString name = game_.seat(game_.curPlayer()).name;
     QString move;
     switch (code) {
     case 9:

@@ -566,6 +566,37 @@ TEST_F(GolfWindow, NamesAreShownAsPlainText)
     EXPECT_EQ(w->instrTxt->toPlainText().split('\n').value(1), QStringLiteral("<b>x</b>"));
 }
 
+TEST_F(GolfWindow, LongNamesKeepTheirBeginningOnTheTableAndWholeInTheLog)
+{
+    // 32 characters each, the most the setup window takes.
+    const QString ann = QStringLiteral("Annabelle Maximiliana Worthingto");
+    const QString bob = QStringLiteral("Bartholomew Maximilian Fitzgeral");
+    PrefsModule::prPlayerNames = QStringLiteral("0^%1\t1^%2\t0^Cy\t0^Di").arg(ann, bob);
+    for (const bool pairs : {false, true}) {
+        SCOPED_TRACE(pairs ? "partners" : "per seat");
+        PrefsModule::prUsePairsScoring = pairs;
+        GolfScrn *w = open();
+        const QString annRow = pairs ? ann + QStringLiteral(" & Cy") : ann;
+        for (const auto &[label, name] :
+             {std::pair{w->PlLabel(0), ann}, std::pair{w->PlLabel(1), bob}, std::pair{w->PlLabel(4), annRow}}) {
+            EXPECT_TRUE(label->text().startsWith(name.left(9))) << label->text().toStdString();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->text().toStdString();
+            EXPECT_EQ(label->toolTip(), name);
+        }
+        EXPECT_EQ(w->PlLabel(2)->text(), QStringLiteral("Cy"));
+        EXPECT_TRUE(w->PlLabel(2)->toolTip().isEmpty());
+
+        // Seat 2 plays by itself: its turn log names it in full.
+        deal(w);
+        drawDiscardTurnUp(w);
+        ASSERT_EQ(w->curPlayer(), 2);
+        EXPECT_EQ(w->instrTxt->toPlainText(), bob + QStringLiteral("'s turn to play."));
+        w->close();
+        TestEnv::settle();
+    }
+}
+
 TEST_F(GolfWindow, MissingPicturesAndSoundsAreSkipped)
 {
     QTemporaryDir empty;
