@@ -232,6 +232,20 @@ TEST(HelpPages, RuleSentencesStateTheFiguresTheGamesUse)
 
 // Odds written anywhere on a page are odds some game pays: no stray or stale figure. (A
 // smaller number before a larger one, "the keys 1 to 5", is a range, not odds.)
+// The golf window's own instruction text names the card points too.
+TEST(HelpPages, GolfInstructionTextStatesThePointsTheScoringCounts)
+{
+    QFile file(QStringLiteral(QUORVEL_TEST_APP_DIR "/Resources/instr4.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll()).simplified();
+    const QString points = QStringLiteral("kings count %1, aces %2, jacks and queens %3")
+                               .arg(golfPoints({"c13"}))
+                               .arg(golfPoints({"c01"}))
+                               .arg(golfPoints({"c11"}));
+    EXPECT_TRUE(text.contains(points)) << text.toStdString();
+    EXPECT_EQ(golfPoints({"c11"}), golfPoints({"c12"}));
+}
+
 TEST(HelpPages, EveryStatedOddsIsOneTheGamesPay)
 {
     QSet<QString> allowed = {
