@@ -241,6 +241,13 @@ int BJackHand::revealNext()
         return revealed_;
     ++revealed_;
     emitSound(BJSound::CardDeal);
+    if (revealed_ == 4) {
+        // The cards the player can see, counted before any question is put to them; the
+        // hole card counts when it is turned.
+        count(plHand_[0]);
+        count(plHand_[1]);
+        count(dlrHand_[1]);
+    }
     return revealed_;
 }
 
@@ -257,10 +264,6 @@ void BJackHand::firstDealCheck(bool took)
         return;
     const Question q = question();
     const bool taken = took && q != Question::None;
-    // The cards the player can see; the hole card counts when it is turned.
-    count(plHand_[0]);
-    count(plHand_[1]);
-    count(dlrHand_[1]);
 
     const bool dealerBlackjack = isBlackjack(dlrHand_);
     if (isBlackjack(plHand_)) {

@@ -355,21 +355,23 @@ TEST_F(BJackPanel, TheQuestionItsAnswersAndWhenItIsNotAsked)
         bool ask;
         const char *press; // "Yes", "No", "Escape"
         QString question;
+        QString countAtQuestion; // the three cards in sight, the hole card left out
         QStringList raised;
         QString result;
     };
     const QList<Case> cases = {
-        {"insurance taken", {"c10", "d07", "h08", "s01"}, true, true, "Yes", "Insurance?",
+        {"insurance taken", {"c10", "d07", "h08", "s01"}, true, true, "Yes", "Insurance?", "Count: -2",
          {"addWinnings(-0.5)", "setButtons(0,0)"}, "No Blackjack"},
-        {"even money taken", {"c01", "d07", "h13", "s01"}, true, true, "Yes", "Even Money?",
+        {"even money taken", {"c01", "d07", "h13", "s01"}, true, true, "Yes", "Even Money?", "Count: -3",
          {"addWinnings(-0.5)", "addWinnings(2.5)", "setButtons(0,1)"}, "You Win!"},
-        {"Escape is no", {"c10", "d13", "h08", "s01"}, true, true, "Escape", "Insurance?",
+        {"Escape is no", {"c10", "d13", "h08", "s01"}, true, true, "Escape", "Insurance?", "Count: -2",
          {"addWinnings(0)", "setButtons(0,1)"}, "You Lose"},
-        {"no cash for half the bet", {"c10", "d13", "h08", "s01"}, false, true, "", "",
+        {"no cash for half the bet", {"c10", "d13", "h08", "s01"}, false, true, "", "", "",
          {"addWinnings(0)", "setButtons(0,1)"}, "You Lose"},
-        {"the option off", {"c01", "d13", "h13", "s01"}, true, false, "", "",
+        {"the option off", {"c01", "d13", "h13", "s01"}, true, false, "", "", "",
          {"addWinnings(1)", "setButtons(0,1)"}, "Push"},
     };
+    PrefsModule::prShowStats = true;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         host.covers = c.covers;
@@ -377,8 +379,10 @@ TEST_F(BJackPanel, TheQuestionItsAnswersAndWhenItIsNotAsked)
         events.clear();
         initStacked(c.front);
         QString seen;
+        QString countSeen;
         if (*c.press) {
-            answerQuestion([&c](QMessageBox *box) {
+            answerQuestion([&c, &countSeen, this](QMessageBox *box) {
+                countSeen = panel->CountFld()->text();
                 EXPECT_EQ(box->icon(), QMessageBox::Question);
                 EXPECT_EQ(box->defaultButton()->text(), "No");
                 ASSERT_NE(button(box, "Yes"), nullptr);
@@ -390,6 +394,7 @@ TEST_F(BJackPanel, TheQuestionItsAnswersAndWhenItIsNotAsked)
         }
         dealAndReveal();
         EXPECT_EQ(seen, c.question);
+        EXPECT_EQ(countSeen, c.countAtQuestion);
         EXPECT_EQ(events, c.raised);
         EXPECT_EQ(panel->theResultTxt(), c.result);
         panel->checkReinit();

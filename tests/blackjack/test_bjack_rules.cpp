@@ -36,6 +36,7 @@ struct Table
         for (int i = 0; i < 4; ++i)
             hand.revealNext();
         question = hand.question();
+        countAtQuestion = hand.cardCount();
         hand.firstDealCheck(took);
         take();
     }
@@ -78,6 +79,7 @@ struct Table
     QStringList shoe;
     BJackHand hand;
     BJackHand::Question question = BJackHand::Question::None;
+    int countAtQuestion = 0; // the running count once the four cards show
     std::vector<BJEvent> events;
 };
 
@@ -412,6 +414,14 @@ TEST(BJackRules, TheHoleCardCountsOnlyOnceItIsSeen)
     EXPECT_EQ(t.hand.dealerCanvas(0).code, "d13");
     t.hand.clearTable();
     EXPECT_EQ(t.hand.cardCount(), 1) << "a turned hole card is not counted again";
+
+    // The insurance question is decided on the count of the three cards in sight: ten,
+    // nine and the ace up; the jack in the hole joins when the dealer's blackjack turns it.
+    Table q({"c10", "d11", "h09", "s01"});
+    q.deal();
+    ASSERT_EQ(q.question, BJackHand::Question::Insurance);
+    EXPECT_EQ(q.countAtQuestion, -2);
+    EXPECT_EQ(q.hand.cardCount(), -3);
 
     // A hole card that is never turned (a surrender) counts when the table is cleared.
     Table s({"c10", "d05", "h06", "s09"});
