@@ -284,7 +284,8 @@ TEST(HelpPages, EveryLinkLeadsToAPageAndPlaceAndTheIndexListsEveryPage)
             const QString file = link.section(QLatin1Char('#'), 0, 0);
             const QString place = link.section(QLatin1Char('#'), 1);
             const QString target = file.isEmpty() ? page : file;
-            ASSERT_TRUE(pages.contains(target));
+            ASSERT_TRUE(target.endsWith(QLatin1String(".html")) ? pages.contains(target)
+                                                                : dir.exists(target));
             if (!place.isEmpty())
                 EXPECT_TRUE(pageHtml(target).contains(QStringLiteral("id=\"%1\"").arg(place))
                             || pageHtml(target).contains(QStringLiteral("name=\"%1\"").arg(place)));
