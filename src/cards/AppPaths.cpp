@@ -62,6 +62,9 @@ bool restrictToOwner(const QString &path)
     return ::chmod(native.constData(), info.st_mode & 07777 & ~othersBits) == 0;
 }
 
-void setAppDirOverride(const QString &dir) { appDirOverride() = dir; }
+QString setAppDirOverride(QString dir)
+{
+    return std::exchange(appDirOverride(), std::move(dir));
+}
 
 } // namespace AppPaths

@@ -18,6 +18,7 @@ bool ensureDataDir();
 bool restrictToOwner(const QString &path);
 
 // Tests point the application folder somewhere else; an empty text restores the default.
-void setAppDirOverride(const QString &appDir);
+// Returns the folder it replaces.
+QString setAppDirOverride(QString appDir);
 
 } // namespace AppPaths

@@ -601,11 +601,12 @@ TEST_F(GolfWindow, MissingPicturesAndSoundsAreSkipped)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    AppPaths::setAppDirOverride(empty.path());
-    Res::releasePictures();
-    Res::resetCoreCachesForTest();
-    cardPics::initCardPics();
     {
+        // The folder comes back however the block is left, before the pictures reload.
+        ScopedHook<QString> noResources(&AppPaths::setAppDirOverride, empty.path());
+        Res::releasePictures();
+        Res::resetCoreCachesForTest();
+        cardPics::initCardPics();
         GolfScrn *w = open();
         deal(w);
         click(w->drawPile);
@@ -622,7 +623,6 @@ TEST_F(GolfWindow, MissingPicturesAndSoundsAreSkipped)
         w->close();
         TestEnv::settle();
     }
-    AppPaths::setAppDirOverride(TestEnv::builtAppDir());
     Res::releasePictures();
     cardPics::initCardPics();
 }

@@ -235,7 +235,8 @@ TEST_F(CheckBoxTest, LongLabelIsDrawnSmallerToFitAndAShortOneKeepsItsSize)
 TEST_F(CheckBoxTest, MissingPicturesStillShowTheState)
 {
     Res::releasePictures();
-    AppPaths::setAppDirOverride(QDir::tempPath() + QStringLiteral("/no-such-quorvel-folder"));
+    ScopedHook<QString> noFolder(&AppPaths::setAppDirOverride,
+                                 QDir::tempPath() + QStringLiteral("/no-such-quorvel-folder"));
     vlmCheckBox *box = addBox(10);
     showAll();
     const QImage unchecked = box->grab().toImage();

@@ -3,6 +3,7 @@
 // hand-made pictures, and pixel probes on grabbed widgets.
 #include "cards/AppPaths.h"
 #include "cards/Pictures.h"
+#include "support/ScopedHook.h"
 
 #include <QColor>
 #include <QDir>
@@ -19,14 +20,9 @@ public:
     PictureFolder()
     {
         QDir(dir.path()).mkpath(QStringLiteral("Resources"));
-        AppPaths::setAppDirOverride(dir.path());
         Res::releasePictures();
     }
-    ~PictureFolder()
-    {
-        Res::releasePictures();
-        AppPaths::setAppDirOverride(QString());
-    }
+    ~PictureFolder() { Res::releasePictures(); }
     PictureFolder(const PictureFolder &) = delete;
     PictureFolder &operator=(const PictureFolder &) = delete;
 
@@ -37,6 +33,7 @@ public:
 
 private:
     QTemporaryDir dir;
+    ScopedHook<QString> appDir{&AppPaths::setAppDirOverride, dir.path()};
 };
 
 inline QImage solid(int w, int h, QColor colour)
