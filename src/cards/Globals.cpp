@@ -4,6 +4,8 @@
 #include "cards/Resources.h"
 #include "cards/Sound.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -53,6 +55,46 @@ QString gKeyText(int key, const QString &text)
 
 namespace {
 
+// Drops the user's presses, releases, keys and wheel turns while it is installed.
+// Input that was only held back would be replayed once the wait ends, acting on a
+// table the user has not seen yet (a second Deal press drawing the new hand).
+class InputEater : public QObject
+{
+public:
+    InputEater()
+    {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->installEventFilter(this);
+    }
+    ~InputEater() override
+    {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!event->spontaneous())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 // Runs a local event loop until the sound has stopped or its time is up.
 // Each wait has its own loop, flag and timer, so a nested wait for the same
 // sound (started from a timer while this one runs) ends on its own and never
@@ -78,8 +120,10 @@ void waitUntilStopped(Sound *sound, int lengthMs)
     // A stop that came before the loop runs would be a quit() lost before exec().
     if (!done && !sound->isPlaying())
         done = true;
-    if (!done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!done) {
+        InputEater eater;
+        loop.exec();
+    }
 }
 
 } // namespace

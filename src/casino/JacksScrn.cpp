@@ -943,10 +943,9 @@ bool JacksScrn::eventFilter(QObject *watched, QEvent *event)
 
 void JacksScrn::keyPressEvent(QKeyEvent *event)
 {
-    // A held Return is one press: its repeats, queued while a shuffle sound plays,
-    // would otherwise deal and stake hand after hand once the key is up.
-    const bool confirmKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (confirmKey && event->isAutoRepeat()) {
+    // A held key is one press: repeated Returns would deal and stake hand after hand,
+    // and a repeated digit would turn its hold over and over.
+    if (event->isAutoRepeat()) {
         event->accept();
         return;
     }

@@ -240,8 +240,6 @@ void GolfScrn::_CreateControls0()
     dealBtn = new newCnvBtn(s);
     dealBtn->setObjectName(QStringLiteral("dealBtn"));
     dealBtn->setGeometry(690, 32, 120, 29);
-    // A double-click is one click: its second press never reaches the button.
-    dealBtn->installEventFilter(this);
     connect(dealBtn, &newCnvBtn::MouseUp, this, [this](int, int) { dealBtn_MouseUp(); });
 
     dealTimer_ = new QTimer(this);
@@ -878,8 +876,6 @@ void GolfScrn::instrTxt_SelChange()
 
 bool GolfScrn::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == dealBtn && event->type() == QEvent::MouseButtonDblClick)
-        return true;
     if (event->type() == QEvent::FocusIn) {
         for (QLineEdit *box : PtsTotal_)
             if (watched == box) {

@@ -358,18 +358,24 @@ TEST_F(CasinoJob, RefinanceWaitsUntilTheTableIsClear)
     EXPECT_EQ(DBManager::playerCash.value(0), 1000.0);
 }
 
-TEST_F(CasinoJob, AHeldReturnDealsOneHand)
+TEST_F(CasinoJob, AHeldKeyActsOnce)
 {
     JacksScrn *w = table();
+    const auto repeat = [w](Qt::Key k, const QString &text) {
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text, /*autorep=*/true);
+            QApplication::sendEvent(w, &press);
+        }
+    };
     pressReturn(w);
     ASSERT_EQ(dealCount(w), 1);
-    for (int i = 0; i < 5; ++i) {
-        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
-                         /*autorep=*/true);
-        QApplication::sendEvent(w, &repeat);
-    }
+    repeat(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(dealCount(w), 1) << "the repeats neither drew nor dealt";
     EXPECT_EQ(cash(w), 95.0);
+
+    key(w, Qt::Key_1, QStringLiteral("1"));
+    repeat(Qt::Key_1, QStringLiteral("1"));
+    EXPECT_TRUE(job(w)->hand().isHeld(0)) << "held once, not turned over by the repeats";
 }
 
 TEST_F(CasinoJob, AWindowClosedWhileTheTableClearsTakesNoStake)
@@ -400,4 +406,31 @@ TEST_F(CasinoJob, AWindowClosedWhileTheTableClearsTakesNoStake)
     DBManager::resetForTest();
     ASSERT_TRUE(DBManager::check4Database());
     EXPECT_EQ(DBManager::playerCash.value(0), 95.0) << "no stake taken after the close";
+}
+
+TEST_F(CasinoJob, PressesDuringTheShuffleSoundAreDropped)
+{
+    JacksScrn *w = table();
+    job(w)->deckForTest()->myDeck = kLosingDeck;
+    pressReturn(w);
+    pressReturn(w);
+    ASSERT_EQ(dealCount(w), 2);
+    ASSERT_EQ(cash(w), 95.0);
+
+    // The next Deal clears the table and waits for the shuffle sound; a second press
+    // made while the old table is cleared must not draw the new hand unseen.
+    Res::resetCoreCachesForTest();
+    ScopedHook<Sounds::Factory> sounds(&Sounds::setFactory, [](const QString &path) -> Sound * {
+        return new FakeSound(path, 200, 200);
+    });
+    PrefsModule::prSoundOn = true;
+    QTimer::singleShot(20, w, [w] { QTest::keyClick(w->surface(), Qt::Key_Return); });
+    QTimer::singleShot(40, w, [w] { QTest::mouseClick(w->dealBtn, Qt::LeftButton); });
+    pressReturn(w);
+    PrefsModule::prSoundOn = false;
+    TestEnv::settle();
+    Res::resetCoreCachesForTest();
+
+    EXPECT_EQ(dealCount(w), 1) << "dealt once, holds still open";
+    EXPECT_EQ(cash(w), 90.0) << "one stake";
 }

@@ -4,6 +4,7 @@
 #include "shell/controls/redCnvBtn.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
@@ -137,6 +138,25 @@ TEST_F(ButtonTest, ReleaseOutsideTheButtonStillActs)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(actions, 2);
     EXPECT_EQ(button->pos(), QPoint(10, 20));
+}
+
+// A Deal button captioned "Draw" by its first click must not draw at once.
+TEST_F(ButtonTest, ADoubleClickActsOnce)
+{
+    auto *button = addButton<newCnvBtn>(QStringLiteral("Deal"), true);
+    // As the window system delivers it: press, release, double-click, release.
+    const QPoint at(60, 14);
+    QTest::mousePress(button, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, button->mapToGlobal(at), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &second);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(button->pos(), QPoint(10, 20)) << "not left pressed in";
+
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(60, 14));
+    EXPECT_EQ(actions, 2) << "the next click acts";
 }
 
 // A button hidden or disabled while held never gets its release; it must not

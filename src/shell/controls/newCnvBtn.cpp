@@ -81,6 +81,11 @@ void newCnvBtn::mouseReleaseEvent(QMouseEvent *event)
     emit MouseUp(at.x(), at.y());
 }
 
+void newCnvBtn::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
 void newCnvBtn::cancelPress()
 {
     // A button hidden or disabled while held never gets its release, so its
