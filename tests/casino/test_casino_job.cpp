@@ -61,6 +61,18 @@ protected:
     void pressReturn(JacksScrn *w) { key(w, Qt::Key_Return, QStringLiteral("\r")); }
 
     quint8 dealCount(JacksScrn *w) const { return job(w)->hand().dealCount(); }
+
+    // Ann's table after a losing hand dealt and drawn (cash 95), still shown.
+    JacksScrn *finishedLosingHand()
+    {
+        JacksScrn *w = table();
+        job(w)->deckForTest()->myDeck = kLosingDeck;
+        pressReturn(w);
+        pressReturn(w);
+        EXPECT_EQ(dealCount(w), 2);
+        EXPECT_EQ(cash(w), 95.0);
+        return w;
+    }
 };
 
 } // namespace
@@ -378,29 +390,38 @@ TEST_F(CasinoJob, AHeldKeyActsOnce)
     EXPECT_TRUE(job(w)->hand().isHeld(0)) << "held once, not turned over by the repeats";
 }
 
-TEST_F(CasinoJob, AWindowClosedWhileTheTableClearsTakesNoStake)
+// Sound on, with a shuffle sound that plays for 200 ms, so clearing a finished table
+// waits that long; the sound preference and the sound caches are restored afterwards.
+class SlowShuffle
 {
-    JacksScrn *w = table();
-    job(w)->deckForTest()->myDeck = kLosingDeck;
-    pressReturn(w);
-    pressReturn(w);
-    ASSERT_EQ(dealCount(w), 2);
-    ASSERT_EQ(cash(w), 95.0);
-
-    // With sound on, clearing the finished table waits for the shuffle sound (here one
-    // that plays for 200 ms); the window is closed during that wait, as Quit or a
-    // signal would close it.
+public:
+    SlowShuffle()
     {
         Res::resetCoreCachesForTest();
-        ScopedHook<Sounds::Factory> sounds(&Sounds::setFactory, [](const QString &path) -> Sound * {
-            return new FakeSound(path, 200, 200);
-        });
         PrefsModule::prSoundOn = true;
+    }
+    ~SlowShuffle()
+    {
+        PrefsModule::prSoundOn = false;
+        Res::resetCoreCachesForTest();
+    }
+
+private:
+    ScopedHook<Sounds::Factory> sounds_{&Sounds::setFactory, [](const QString &path) -> Sound * {
+        return new FakeSound(path, 200, 200);
+    }};
+};
+
+TEST_F(CasinoJob, AWindowClosedWhileTheTableClearsTakesNoStake)
+{
+    JacksScrn *w = finishedLosingHand();
+
+    // The window is closed during the shuffle wait, as Quit or a signal would close it.
+    {
+        SlowShuffle slow;
         QPointer<JacksScrn> window(w);
         QTimer::singleShot(20, w, [window] { window->close(); });
         pressReturn(w);
-        PrefsModule::prSoundOn = false;
-        Res::resetCoreCachesForTest();
     }
 
     DBManager::resetForTest();
@@ -410,26 +431,16 @@ TEST_F(CasinoJob, AWindowClosedWhileTheTableClearsTakesNoStake)
 
 TEST_F(CasinoJob, PressesDuringTheShuffleSoundAreDropped)
 {
-    JacksScrn *w = table();
-    job(w)->deckForTest()->myDeck = kLosingDeck;
-    pressReturn(w);
-    pressReturn(w);
-    ASSERT_EQ(dealCount(w), 2);
-    ASSERT_EQ(cash(w), 95.0);
+    JacksScrn *w = finishedLosingHand();
 
-    // The next Deal clears the table and waits for the shuffle sound; a second press
-    // made while the old table is cleared must not draw the new hand unseen.
-    Res::resetCoreCachesForTest();
-    ScopedHook<Sounds::Factory> sounds(&Sounds::setFactory, [](const QString &path) -> Sound * {
-        return new FakeSound(path, 200, 200);
-    });
-    PrefsModule::prSoundOn = true;
-    QTimer::singleShot(20, w, [w] { QTest::keyClick(w->surface(), Qt::Key_Return); });
-    QTimer::singleShot(40, w, [w] { QTest::mouseClick(w->dealBtn, Qt::LeftButton); });
-    pressReturn(w);
-    PrefsModule::prSoundOn = false;
-    TestEnv::settle();
-    Res::resetCoreCachesForTest();
+    // A second press made while the old table is cleared must not draw the new hand unseen.
+    {
+        SlowShuffle slow;
+        QTimer::singleShot(20, w, [w] { QTest::keyClick(w->surface(), Qt::Key_Return); });
+        QTimer::singleShot(40, w, [w] { QTest::mouseClick(w->dealBtn, Qt::LeftButton); });
+        pressReturn(w);
+        TestEnv::settle();
+    }
 
     EXPECT_EQ(dealCount(w), 1) << "dealt once, holds still open";
     EXPECT_EQ(cash(w), 90.0) << "one stake";
