@@ -2,6 +2,7 @@
 
 #include "app/QuitSignals.h"
 #include "blackjack/BJack_Ctrn.h"
+#include "cards/AppPaths.h"
 #include "cards/FileTypes1.h"
 #include "cards/Pictures.h"
 #include "cards/QtSound.h"
@@ -12,6 +13,7 @@
 #include "shell/App.h"
 #include "shell/DBManager.h"
 #include "shell/MenuBar1.h"
+#include "shell/dialogs/WindowKit.h"
 #include "shell/splashScrn.h"
 
 #include <QPointer>
@@ -100,9 +102,29 @@ void finish()
     DBManager::close();
 }
 
+QString singleCopyLockPath()
+{
+    return AppPaths::dataDir() + QStringLiteral("/Quorvel.lock");
+}
+
+bool claimSingleCopy(QLockFile &lock)
+{
+    AppPaths::ensureDataDir();
+    // A dead copy's lock is stale by its process, whatever its age.
+    lock.setStaleLockTime(0);
+    return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
+}
+
 int run(int argc, char *argv[])
 {
     App app(argc, argv);
+    QLockFile onlyCopy(singleCopyLockPath());
+    if (!claimSingleCopy(onlyCopy)) {
+        WindowKit::showPlainMessage(QStringLiteral(
+            "Quorvel is already open. Only one copy can run at a time, so that no "
+            "player's cash is overwritten."));
+        return 0;
+    }
     start();
     const int status = app.exec();
     finish();

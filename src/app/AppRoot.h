@@ -1,4 +1,6 @@
 #pragma once
+#include <QLockFile>
+#include <QString>
 
 class JacksScrn;
 
@@ -11,6 +13,15 @@ namespace AppRoot {
 // The whole program: the application object, start(), the event loop, finish(). Returns
 // the exit status.
 int run(int argc, char *argv[]);
+
+// One copy of the program at a time: every copy keeps the players' cash in memory and
+// stores it at each change, so a second copy would write over the first one's stores.
+// The lock lies beside the player database.
+QString singleCopyLockPath();
+// Takes the lock for the whole run; false when another running copy holds it. A lock left
+// by a copy that died is taken over. A lock that cannot be made for another reason (an
+// unwritable folder) does not stop the program, which then runs without stored players.
+bool claimSingleCopy(QLockFile &lock);
 
 // The program's start-up once the application object exists: sounds, the message box
 // for the core's messages, quitting on the last window, the file types, install(), the

@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLockFile>
 #include <QPointer>
+#include <QSysInfo>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -164,6 +166,27 @@ TEST(GolfSwitch, QuitWithGolfOpenBuildsNoCasinoWindow)
     EXPECT_EQ(watch.built, 0) << "a casino window was built while quitting";
     EXPECT_EQ(JacksScrn::instance(), nullptr);
     DBManager::resetForTest();
+}
+
+TEST(SingleCopy, ASecondCopyIsRefusedAndADeadCopysLockIsTakenOver)
+{
+    TestEnv::freshHome();
+    QLockFile running(AppRoot::singleCopyLockPath());
+    ASSERT_TRUE(AppRoot::claimSingleCopy(running));
+
+    QLockFile second(AppRoot::singleCopyLockPath());
+    EXPECT_FALSE(AppRoot::claimSingleCopy(second)) << "the first copy still runs";
+    running.unlock();
+    EXPECT_TRUE(AppRoot::claimSingleCopy(second)) << "the first copy has ended";
+    second.unlock();
+
+    // A lock left by a copy that was killed: its process no longer exists.
+    QFile left(AppRoot::singleCopyLockPath());
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("2147483646\nquorvel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    left.close();
+    QLockFile after(AppRoot::singleCopyLockPath());
+    EXPECT_TRUE(AppRoot::claimSingleCopy(after));
 }
 
 } // namespace
