@@ -287,9 +287,13 @@ void JOB_Ctrn::reinit()
     payLine_.clear();
     resultCnv_->drawText(QString());
     // With sound on the shuffle waits for its sound; the deck is kept alive
-    // through that wait even if the game is chosen again meanwhile.
+    // through that wait even if the game is chosen again meanwhile, and a table
+    // closed meanwhile (Quit, a signal) is left alone.
+    QPointer<JOB_Ctrn> self(this);
     if (std::shared_ptr<cards> deck = myCards_)
         deck->doShuffle();
+    if (!self)
+        return;
     hand_.restartDeck();
     reinitComplete_ = true;
 }
