@@ -55,9 +55,10 @@ QString gKeyText(int key, const QString &text)
 
 namespace {
 
+// How many PressWaits live.
+int pressesWaiting = 0;
+
 // Drops the user's presses, releases, keys and wheel turns while it is installed.
-// Input that was only held back would be replayed once the wait ends, acting on a
-// table the user has not seen yet (a second Deal press drawing the new hand).
 class InputEater : public QObject
 {
 public:
@@ -120,13 +121,20 @@ void waitUntilStopped(Sound *sound, int lengthMs)
     // A stop that came before the loop runs would be a quit() lost before exec().
     if (!done && !sound->isPlaying())
         done = true;
-    if (!done) {
+    if (done)
+        return;
+    if (pressesWaiting > 0) {
         InputEater eater;
         loop.exec();
+    } else {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 }
 
 } // namespace
+
+PressWaits::PressWaits() { ++pressesWaiting; }
+PressWaits::~PressWaits() { --pressesWaiting; }
 
 void gPlaySound(Sound *sound)
 {
