@@ -1,5 +1,6 @@
 #include "app/QuitSignals.h"
 
+#include "cards/Notifier.h"
 #include "shell/App.h"
 
 #include <QSocketNotifier>
@@ -73,5 +74,8 @@ void QuitSignals::readSignal()
     char buffer[64];
     while (::read(pairFds[0], buffer, sizeof buffer) > 0) {
     }
+    // A logout or a shutdown has nobody to answer a message box: a store that fails
+    // while the windows close must not keep the program waiting for a click.
+    Notifier::setHandler({});
     App::quitAll();
 }

@@ -8,6 +8,7 @@
 #include "cards/AppPaths.h"
 #include "cards/PrefsModule.h"
 #include "shell/DBManager.h"
+#include "shell/test_db_fixture.h"
 #include "support/TestEnv.h"
 
 #include <QFileInfo>
@@ -102,6 +103,20 @@ TEST_F(ProgramProcess, SigtermQuitsLikeQuitAndStoresTheBet)
     EXPECT_FALSE(QFileInfo::exists(AppPaths::dataDir() + QStringLiteral("/Quorvel_data.rbd-wal")))
         << "the database was not closed at the end";
     expectStored(220.0, 6);
+}
+
+TEST_F(ProgramProcess, ASignalWhileTheDatabaseIsLockedStillEndsTheProgram)
+{
+    ASSERT_EQ(playUpTo("bet"), QByteArray("BET 6.00"));
+    // Another connection holds the file, so the store at closing fails; nobody is there to
+    // answer a message box during a logout.
+    dbtest::RawDb holder(AppPaths::dataDir() + QStringLiteral("/Quorvel_data.rbd"));
+    ASSERT_EQ(holder.exec("BEGIN EXCLUSIVE"), SQLITE_OK) << holder.errorMessage().toStdString();
+    signal(SIGTERM);
+    EXPECT_TRUE(process.waitForFinished(10000)) << "waiting on a message box";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    holder.exec("ROLLBACK");
 }
 
 // The program itself, left on its splash window: each quitting signal ends it with
