@@ -55,9 +55,6 @@ QString gKeyText(int key, const QString &text)
 
 namespace {
 
-// How many PressWaits live.
-int pressesWaiting = 0;
-
 // Drops the user's presses, releases, keys and wheel turns while it is installed.
 class InputEater : public QObject
 {
@@ -123,18 +120,11 @@ void waitUntilStopped(Sound *sound, int lengthMs)
         done = true;
     if (done)
         return;
-    if (pressesWaiting > 0) {
-        InputEater eater;
-        loop.exec();
-    } else {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    InputEater eater;
+    loop.exec();
 }
 
 } // namespace
-
-PressWaits::PressWaits() { ++pressesWaiting; }
-PressWaits::~PressWaits() { --pressesWaiting; }
 
 void gPlaySound(Sound *sound)
 {

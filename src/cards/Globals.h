@@ -37,20 +37,9 @@ bool gIsEnterKey(const QString &key);
 // Return is character 13, the keypad's Enter character 3, any other key its text.
 QString gKeyText(int key, const QString &text);
 // Plays the sound unless the sound preference is off; waits for the shuffle sound to end.
-// The user's input during that wait is held back and handled afterwards, or dropped while
-// a PressWaits lives.
+// The user's presses, keys and clicks made during that wait are dropped: replayed
+// afterwards, they would act on a table the user has not seen yet (a second Deal press
+// drawing the new hand unseen).
 void gPlaySound(Sound *sound);
-
-// Lives while a user's press is handled that may wait for the shuffle sound (a Deal that
-// clears the finished table first). Input made during that wait is dropped: replayed
-// afterwards, a second press would act on a table the user has not seen yet.
-class PressWaits
-{
-public:
-    PressWaits();
-    ~PressWaits();
-    PressWaits(const PressWaits &) = delete;
-    PressWaits &operator=(const PressWaits &) = delete;
-};
 
 } // namespace Globals

@@ -395,7 +395,9 @@ TEST_F(CasinoJob, AHeldKeyActsOnce)
 class SlowShuffle
 {
 public:
-    SlowShuffle()
+    // whilePlaying runs each time the shuffle sound starts, inside the wait.
+    explicit SlowShuffle(std::function<void()> whilePlaying = {})
+        : whilePlaying_(std::move(whilePlaying))
     {
         Res::resetCoreCachesForTest();
         PrefsModule::prSoundOn = true;
@@ -407,8 +409,14 @@ public:
     }
 
 private:
-    ScopedHook<Sounds::Factory> sounds_{&Sounds::setFactory, [](const QString &path) -> Sound * {
-        return new FakeSound(path, 200, 200);
+    std::function<void()> whilePlaying_;
+    ScopedHook<Sounds::Factory> sounds_{&Sounds::setFactory, [this](const QString &path) -> Sound * {
+        auto *sound = new FakeSound(path, 200, 200);
+        sound->onPlay = [this] {
+            if (whilePlaying_)
+                whilePlaying_();
+        };
+        return sound;
     }};
 };
 
@@ -444,4 +452,27 @@ TEST_F(CasinoJob, PressesDuringTheShuffleSoundAreDropped)
 
     EXPECT_EQ(dealCount(w), 1) << "dealt once, holds still open";
     EXPECT_EQ(cash(w), 90.0) << "one stake";
+}
+
+TEST_F(CasinoJob, PressesDuringTheTimedTableClearAreDropped)
+{
+    JacksScrn *w = finishedLosingHand();
+
+    // The end-of-hand timer clears the table; two presses made while its shuffle sound
+    // plays must neither deal nor draw a hand the user has not seen.
+    {
+        SlowShuffle slow([w] {
+            QTimer::singleShot(20, w, [w] { QTest::keyClick(w->surface(), Qt::Key_Return); });
+            QTimer::singleShot(60, w, [w] { QTest::keyClick(w->surface(), Qt::Key_Return); });
+        });
+        QSignalSpy cleared(job(w)->refreshTimer(), &QTimer::timeout);
+        job(w)->refreshTimer()->setInterval(10);
+        ASSERT_TRUE(cleared.wait(2000));
+        TestEnv::settle();
+    }
+
+    EXPECT_EQ(dealCount(w), 0) << "the table is clear and no hand was dealt";
+    EXPECT_EQ(cash(w), 95.0);
+    pressReturn(w);
+    EXPECT_EQ(dealCount(w), 1) << "the next press deals";
 }
