@@ -1,7 +1,10 @@
 #include "casino/CasinoWidgets.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace CasinoWidgets {
 
@@ -27,6 +30,25 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &r, const QColor
 void setNameText(QLabel *label, const QString &name)
 {
     label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
+}
+
+int textRoom(const QLineEdit *field)
+{
+    // The line edit keeps two pixels beside its text inside the frame.
+    constexpr int kEditMargin = 2;
+    const int frame = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QMargins margins = field->textMargins();
+    return field->contentsRect().width() - 2 * (frame + kEditMargin) - margins.left() - margins.right();
+}
+
+void setFittingText(QLineEdit *field, const QString &text)
+{
+    QFont font = QApplication::font(field);
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > textRoom(field))
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    field->setFont(font);
+    field->setText(text);
+    field->setCursorPosition(0);
 }
 
 QLineEdit *whiteField(QWidget *parent, const QRect &r)

@@ -19,6 +19,13 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &r, const QColor
 // cut at the right with "…", so its beginning stays readable.
 void setNameText(QLabel *label, const QString &name);
 
+// Shows text in a field of fixed width: at the field's usual size when it fits, otherwise
+// smaller until every character shows (a scrolled field would hide the first digits).
+void setFittingText(QLineEdit *field, const QString &text);
+
+// The width a field gives its text, inside its frame and margins.
+int textRoom(const QLineEdit *field);
+
 // A text field at r, black text on white whatever the style's colours.
 QLineEdit *whiteField(QWidget *parent, const QRect &r);
 

@@ -420,7 +420,7 @@ bool JacksScrn::getPlayerData(int index)
 
 void JacksScrn::setBetFlds()
 {
-    betFld->setText(CasinoMoney::betText(session_.bet()));
+    CasinoWidgets::setFittingText(betFld, CasinoMoney::betText(session_.bet()));
     cashCnv->update();
     LArrowBtn->setVisible(session_.bet() > 1);
     RArrowBtn->setVisible(session_.cash() >= session_.bet());
@@ -609,9 +609,8 @@ void JacksScrn::Pref_Ctrn1_gameBtnClicked(int game)
 void JacksScrn::hndlDealBtn()
 {
     const QString caption = dealBtn->myCaption();
-    // Clearing a finished table can wait for the shuffle sound. A press made meanwhile is
-    // dropped, and a Quit or a signal may close this window: a closed window takes no stake.
-    const Globals::PressWaits pressWaits;
+    // Clearing a finished table can wait for the shuffle sound, and a Quit or a signal
+    // may close this window meanwhile: a closed window takes no stake.
     QPointer<JacksScrn> self(this);
     const auto stillOpen = [&self] { return self && !self->closed_; };
     if (WhichGame_ == CasinoGame::JacksOrBetter && JOB_Ctrn1) {

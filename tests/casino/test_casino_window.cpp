@@ -563,3 +563,20 @@ TEST(CasinoWidgetsNames, ALongNameKeepsItsBeginningAndAShortOneIsWhole)
     EXPECT_EQ(label->text(), QStringLiteral("<b>Ann</b>"));
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
+
+TEST_F(CasinoWindow, TheBetFieldShowsEveryDigitOfALargeBet)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("1000000000"), 67108864);
+    addStoredPlayer(QStringLiteral("Bob"), QStringLiteral("40"), 2);
+    JacksScrn *w = open();
+    const QFont usual = w->betFld->font();
+    for (const auto &[name, text] : {std::pair{"Ann", "$67108864"}, std::pair{"Bob", "$2"}}) {
+        SCOPED_TRACE(name);
+        choosePlayer(w, QString::fromLatin1(name));
+        EXPECT_EQ(w->betFld->text(), QString::fromLatin1(text));
+        EXPECT_LE(QFontMetrics(w->betFld->font()).horizontalAdvance(w->betFld->text()),
+                  CasinoWidgets::textRoom(w->betFld));
+        EXPECT_EQ(w->betFld->cursorPosition(), 0) << "scrolled to its start";
+    }
+    EXPECT_EQ(w->betFld->font().pointSizeF(), usual.pointSizeF()) << "a small bet is at the usual size";
+}
