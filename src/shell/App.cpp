@@ -17,6 +17,8 @@
 
 #include <QElapsedTimer>
 
+#include <utility>
+
 namespace {
 
 std::function<void()> quitHandler;

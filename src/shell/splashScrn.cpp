@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <utility>
+
 #include "cards/Pictures.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 WindowKit::UrlOpener urlOpener;
 } // namespace
