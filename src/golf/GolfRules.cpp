@@ -265,21 +265,16 @@ bool GolfGame::acceptsInput() const
     return isLiveTurn() && isCurHuman();
 }
 
-bool GolfGame::userMayAct() const
-{
-    return acceptsInput();
-}
-
 GolfGame::Press GolfGame::pressDrawPile() const
 {
-    if (!userMayAct())
+    if (!acceptsInput())
         return Press::Nothing;
     return playStage_ == 2 && hasDrawnCard_ ? Press::Carry : Press::Nothing;
 }
 
 GolfGame::Press GolfGame::pressDiscardPile() const
 {
-    if (!userMayAct())
+    if (!acceptsInput())
         return Press::Nothing;
     if (playStage_ >= 2)
         return Press::Refused;
@@ -299,7 +294,7 @@ bool GolfGame::takeNextDraw()
 
 bool GolfGame::userDraw()
 {
-    if (!userMayAct() || playStage_ != 1 || carrying_ != Pile::None)
+    if (!acceptsInput() || playStage_ != 1 || carrying_ != Pile::None)
         return false;
     return takeNextDraw();
 }
@@ -318,7 +313,7 @@ bool GolfGame::pickUp(Pile pile)
 
 GolfGame::Drop GolfGame::dropOnDiscard()
 {
-    if (!userMayAct() || carrying_ == Pile::None)
+    if (!acceptsInput() || carrying_ == Pile::None)
         return Drop::Refused;
     if (!Golf::isCardCode(dragSource_))
         return Drop::Failed;
@@ -342,7 +337,7 @@ GolfGame::SlotMove GolfGame::clickSlot(int seat, int slot)
     const GolfSlot &s = h.slot(slot);
     // Once the drawn card is discarded, a click turns a card up on any seat's
     // turn, a computer seat's too; peeking is for a seat played at this computer.
-    if (playStage_ != 3 && !userMayAct())
+    if (playStage_ != 3 && !acceptsInput())
         return SlotMove::Refused;
     if (playStage_ == 3) {
         if (s.wasPlayed || s.card.isEmpty())
@@ -364,7 +359,7 @@ GolfGame::SlotMove GolfGame::clickSlot(int seat, int slot)
 
 GolfGame::SlotMove GolfGame::dropOnSlot(int seat, int slot)
 {
-    if (!userMayAct() || carrying_ == Pile::None || seat != curPlayer_ || slot < 0
+    if (!acceptsInput() || carrying_ == Pile::None || seat != curPlayer_ || slot < 0
         || slot >= Golf::kSlots)
         return SlotMove::Refused;
     GolfHand &h = hands_.at(size_t(seat - 1));

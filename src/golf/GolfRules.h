@@ -291,8 +291,7 @@ public:
 
 private:
     bool validSeat(int seat) const { return seat >= 1 && seat <= Golf::kSeats; }
-    bool userMayAct() const;
-    // The deck's next card, or "" at its end.
+    // Draws the deck's next card (stage 2); false, nothing changed, at the deck's end.
     bool takeNextDraw();
 
     Phase phase_ = Phase::NoGame;
