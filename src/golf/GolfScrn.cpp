@@ -9,6 +9,7 @@
 #include "cards/Resources.h"
 #include "cards/Sound.h"
 #include "cards/cards.h"
+#include "casino/CasinoWidgets.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 #include "shell/controls/newCnvBtn.h"
@@ -71,29 +72,21 @@ void setTextColour(QWidget *w, const QColor &colour)
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
                   const QColor &colour, bool bold = false, bool italic = false, int pixelSize = 0)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = CasinoWidgets::label(parent, text, r, colour, Qt::AlignCenter, pixelSize);
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(r);
     QFont f = label->font();
     f.setBold(bold);
     f.setItalic(italic);
-    if (pixelSize > 0)
-        f.setPixelSize(pixelSize);
     label->setFont(f);
     setTextColour(label, colour);
-    label->setText(text);
     return label;
 }
 
-// Shows a name the user typed on a label of fixed width: whole when it fits, otherwise
-// cut at the right with an ellipsis so its beginning stays readable, whole in the tip.
+// A name cut to its label's width keeps the whole name in the tip.
 void setNameText(QLabel *label, const QString &name)
 {
-    const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, label->width());
-    label->setText(shown);
-    label->setToolTip(shown == name ? QString() : name);
+    CasinoWidgets::setNameText(label, name);
+    label->setToolTip(label->text() == name ? QString() : name);
 }
 
 // A read-only one-line box (hand points and totals).
