@@ -93,7 +93,7 @@ BJackSimResult bjSimulate(qint64 hands, quint32 seed)
 {
     BJackSimResult result;
     std::mt19937 engine(seed);
-    cards shoe(4);
+    cards shoe(PayTable::kShoeDecks);
     shuffleShoe(shoe.myDeck, engine);
     BJackHand hand;
     hand.newShoe(int(shoe.myDeck.size()) - 1);

@@ -205,7 +205,7 @@ void BJack_Ctrn::init()
             return;
     }
     CasinoWidgets::setNameText(playerTxt_, host()->getCurPlayer());
-    myCards_ = std::make_shared<cards>(4);
+    myCards_ = std::make_shared<cards>(PayTable::kShoeDecks);
     // Started even while the last shuffle's sound still plays: it shuffles again at once,
     // so the new shoe is never dealt unshuffled.
     myShufThread_->start();
