@@ -286,9 +286,10 @@ TEST(HelpPages, EveryLinkLeadsToAPageAndPlaceAndTheIndexListsEveryPage)
             const QString target = file.isEmpty() ? page : file;
             ASSERT_TRUE(target.endsWith(QLatin1String(".html")) ? pages.contains(target)
                                                                 : dir.exists(target));
-            if (!place.isEmpty())
+            if (!place.isEmpty()) {
                 EXPECT_TRUE(pageHtml(target).contains(QStringLiteral("id=\"%1\"").arg(place))
                             || pageHtml(target).contains(QStringLiteral("name=\"%1\"").arg(place)));
+            }
             ++links;
         }
     }
