@@ -3,7 +3,6 @@
 #include "golf/GolfStrategy.h"
 
 #include "cards/Pictures.h"
-#include "cards/PrefsModule.h"
 #include "cards/Resources.h"
 #include "cards/Sound.h"
 #include "shell/controls/myBufferedCnv.h"
@@ -88,16 +87,6 @@ void golf_Ctrn::playerReinit(const QList<int> &ended)
     for (int i : ended)
         if (i >= 0 && i < Golf::kSlots)
             refreshSlot(i);
-}
-
-int golf_Ctrn::calcMyPoints() const
-{
-    return handModel().calcMyPoints();
-}
-
-bool golf_Ctrn::amIHuman(int index)
-{
-    return GolfSeatList::isHuman(PrefsModule::prPlayerNames, index);
 }
 
 void golf_Ctrn::hndlAutoPlay(int step, const QString &discardVal, const QString &drawVal)

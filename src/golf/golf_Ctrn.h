@@ -47,10 +47,6 @@ public:
     void acceptDeal(int slot);
     // Shows the slots whose peek ended at the end of the seat's turn.
     void playerReinit(const QList<int> &ended);
-    // The seat's points: the golf score of its face-up cards.
-    int calcMyPoints() const;
-    // Whether the seat list marks the seat of this index (seat number - 1) as a person's.
-    static bool amIHuman(int index);
 
     quint8 myIndex() const { return myIndex_; }
     myBufferedCnv *myGCard(int slot) const { return myGCard_.at(size_t(slot)); }
