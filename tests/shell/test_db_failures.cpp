@@ -33,37 +33,37 @@ class HonourFileModes
 public:
     HonourFileModes()
     {
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+        if (syscall(SYS_capget, &header_, saved_) != 0)
             return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
         reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_changed = syscall(SYS_capset, &m_header, reduced) == 0;
+        changed_ = syscall(SYS_capset, &header_, reduced) == 0;
     }
     ~HonourFileModes()
     {
-        if (m_changed)
-            syscall(SYS_capset, &m_header, m_saved);
+        if (changed_)
+            syscall(SYS_capset, &header_, saved_);
     }
     HonourFileModes(const HonourFileModes &) = delete;
     HonourFileModes &operator=(const HonourFileModes &) = delete;
 
 private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_changed = false;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool changed_ = false;
 };
 
 // A folder made read-only (r-x) for the guard's lifetime.
 class ReadOnlyFolder
 {
 public:
-    explicit ReadOnlyFolder(const QString &path) : m_path(path)
+    explicit ReadOnlyFolder(const QString &path) : path_(path)
     {
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
     ~ReadOnlyFolder()
     {
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                           | QFileDevice::ExeOwner);
     }
     ReadOnlyFolder(const ReadOnlyFolder &) = delete;
@@ -72,7 +72,7 @@ public:
     // Whether a file can be made in it after all (a file system that ignores modes).
     bool stillWritable() const
     {
-        QFile probe(m_path + QStringLiteral("/probe"));
+        QFile probe(path_ + QStringLiteral("/probe"));
         if (!probe.open(QIODevice::WriteOnly))
             return false;
         probe.remove();
@@ -80,7 +80,7 @@ public:
     }
 
 private:
-    QString m_path;
+    QString path_;
 };
 
 // Writes beyond the current end of any file fail, as on a full disk, while
@@ -91,27 +91,27 @@ class NoRoomToGrow
 public:
     NoRoomToGrow()
     {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit none = m_saved;
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit none = saved_;
         none.rlim_cur = 0;
-        m_changed = setrlimit(RLIMIT_FSIZE, &none) == 0;
+        changed_ = setrlimit(RLIMIT_FSIZE, &none) == 0;
     }
     ~NoRoomToGrow()
     {
-        if (m_changed)
-            setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
+        if (changed_)
+            setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
     }
     NoRoomToGrow(const NoRoomToGrow &) = delete;
     NoRoomToGrow &operator=(const NoRoomToGrow &) = delete;
 
-    bool active() const { return m_changed; }
+    bool active() const { return changed_; }
 
 private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = SIG_DFL;
-    bool m_changed = false;
+    rlimit saved_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+    bool changed_ = false;
 };
 
 class DbFailure : public DbTest

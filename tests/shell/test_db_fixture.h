@@ -55,17 +55,17 @@ class RawDb
 public:
     explicit RawDb(const QString &path, const char *key = testKey())
     {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (key)
-            sqlite3_key(m_db, key, int(std::strlen(key)));
+            sqlite3_key(db_, key, int(std::strlen(key)));
     }
-    ~RawDb() { sqlite3_close_v2(m_db); }
+    ~RawDb() { sqlite3_close_v2(db_); }
     RawDb(const RawDb &) = delete;
     RawDb &operator=(const RawDb &) = delete;
 
-    int exec(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
-    QString errorMessage() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
+    int exec(const char *sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+    QString errorMessage() const { return QString::fromUtf8(sqlite3_errmsg(db_)); }
 
     // Every row of a query, each column as the engine's text; the query's
     // result code goes to *rc.
@@ -73,7 +73,7 @@ public:
     {
         std::vector<QStringList> result;
         sqlite3_stmt *stmt = nullptr;
-        int code = sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr);
+        int code = sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &stmt, nullptr);
         if (code == SQLITE_OK) {
             while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
                 QStringList row;
@@ -100,7 +100,7 @@ public:
     }
 
 private:
-    sqlite3 *m_db = nullptr;
+    sqlite3 *db_ = nullptr;
 };
 
 inline const char *createStatement()

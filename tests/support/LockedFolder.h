@@ -14,26 +14,26 @@ class LockedFolder
 {
 public:
     explicit LockedFolder(const QString &dir)
-        : m_dir(dir), m_asRoot(geteuid() == 0)
+        : dir_(dir), asRoot_(geteuid() == 0)
     {
-        m_locked = m_asRoot ? setImmutable(true)
+        locked_ = asRoot_ ? setImmutable(true)
                             : QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
     ~LockedFolder()
     {
-        if (!m_locked)
+        if (!locked_)
             return;
-        if (m_asRoot)
+        if (asRoot_)
             setImmutable(false);
         else
-            QFile::setPermissions(m_dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(dir_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    bool locked() const { return m_locked; }
+    bool locked() const { return locked_; }
 
 private:
     bool setImmutable(bool on)
     {
-        const int fd = ::open(QFile::encodeName(m_dir).constData(), O_RDONLY | O_DIRECTORY);
+        const int fd = ::open(QFile::encodeName(dir_).constData(), O_RDONLY | O_DIRECTORY);
         if (fd < 0)
             return false;
         int flags = 0;
@@ -46,7 +46,7 @@ private:
         return ok;
     }
 
-    QString m_dir;
-    bool m_asRoot;
-    bool m_locked = false;
+    QString dir_;
+    bool asRoot_;
+    bool locked_ = false;
 };
