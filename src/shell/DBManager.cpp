@@ -219,7 +219,8 @@ bool connect(const QString &path)
     // survives the program being killed; a power cut may lose the last stores but
     // never leaves a damaged file. Where the log cannot be made (a folder that cannot
     // be written) the file keeps its rollback journal. Only a file that was read
-    // whole is switched: a file that fails its start is left exactly as it was.
+    // whole is switched to the log; closing a file that failed its start folds in a
+    // log left by a killed run, which changes no row.
     if (!readRows())
         return false;
     sqlite3_exec(theData, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
