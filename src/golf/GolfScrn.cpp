@@ -407,7 +407,7 @@ void GolfScrn::gameReinit()
 void GolfScrn::setPlayerNames()
 {
     for (int seat = 1; seat <= Golf::kSeats; ++seat) {
-        setNameText(PlLabel(seat - 1), game_.seat(seat).name);
+        setNameText(PlLabel(seat - 1), game_.seatName(seat));
         if (!game_.usePairs())
             setNameText(PlLabel(seat + 3), game_.rowName(seat - 1));
     }
@@ -574,7 +574,7 @@ void GolfScrn::myPlayer_autoDiscardTheDraw()
 void GolfScrn::addInstrText(int code)
 {
     // The whole name, also when its label over the hand is too narrow for it.
-    const QString name = game_.seat(game_.curPlayer()).name;
+    const QString name = game_.seatName(game_.curPlayer());
     QString move;
     switch (code) {
     case 9:
