@@ -573,8 +573,9 @@ void GolfScrn::myPlayer_autoDiscardTheDraw()
 
 void GolfScrn::addInstrText(int code)
 {
-    // The whole name, also when its label over the hand is too narrow for it.
-    const QString name = game_.seatName(game_.curPlayer());
+    // The whole name, also when its label over the hand is too narrow for it, held in
+    // a first-strong isolate so that a right-to-left name cannot reorder the sentence.
+    const QString name = QChar(0x2068) + game_.seatName(game_.curPlayer()) + QChar(0x2069);
     QString move;
     switch (code) {
     case 9:

@@ -563,7 +563,7 @@ TEST_F(GolfWindow, ASeatLeftWithoutANameIsShownByItsDefaultName)
         deal(w);
         drawDiscardTurnUp(w);
         ASSERT_EQ(w->curPlayer(), 2);
-        EXPECT_EQ(w->instrTxt->toPlainText(), QStringLiteral("Player #2's turn to play."));
+        EXPECT_EQ(w->instrTxt->toPlainText(), isolated("Player #2") + "'s turn to play.");
         EXPECT_EQ(PrefsModule::prPlayerNames, seats) << "the names are stored as typed";
         w->close();
         TestEnv::settle();
@@ -614,7 +614,7 @@ TEST_F(GolfWindow, LongNamesKeepTheirBeginningOnTheTableAndWholeInTheLog)
         deal(w);
         drawDiscardTurnUp(w);
         ASSERT_EQ(w->curPlayer(), 2);
-        EXPECT_EQ(w->instrTxt->toPlainText(), bob + QStringLiteral("'s turn to play."));
+        EXPECT_EQ(w->instrTxt->toPlainText(), isolated(bob) + QStringLiteral("'s turn to play."));
         w->close();
         TestEnv::settle();
     }
