@@ -34,6 +34,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QString kCardMime = QStringLiteral("application/x-quorvel-golf-card");
@@ -515,6 +517,7 @@ void GolfScrn::setPlayerAutoplay()
 void GolfScrn::setAutoPlayTimer(bool start, bool first)
 {
     if (!start) {
+        autoPlayHeld_ = false;
         autoPlayTimer_->stop();
         return;
     }
@@ -522,7 +525,10 @@ void GolfScrn::setAutoPlayTimer(bool start, bool first)
     // event loop, still in order.
     autoPlayTimer_->setSingleShot(false);
     autoPlayTimer_->setInterval(first ? 500 : qMax(0, PrefsModule::prGolfGameSpeed) * 800);
-    autoPlayTimer_->start();
+    if (holdAutoPlay_)
+        autoPlayHeld_ = true;
+    else
+        autoPlayTimer_->start();
 }
 
 void GolfScrn::autoPlayTimer_Action()
@@ -921,10 +927,19 @@ bool GolfScrn::_InstructionPreferences_Action()
     QPushButton *quit = box.addButton(QStringLiteral("Quit Game"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(quit);
+    // No computer seat plays behind the question.
+    holdAutoPlay_ = true;
+    autoPlayHeld_ = autoPlayTimer_->isActive();
+    autoPlayTimer_->stop();
     box.exec();
-    // The timers ran while the question was open; the window may be gone by now.
-    if (self && !closed_ && box.clickedButton() == quit)
+    // The other timers ran while the question was open; the window may be gone by now.
+    if (!self || closed_)
+        return true;
+    holdAutoPlay_ = false;
+    if (box.clickedButton() == quit)
         close();
+    else if (std::exchange(autoPlayHeld_, false))
+        autoPlayTimer_->start();
     return true;
 }
 

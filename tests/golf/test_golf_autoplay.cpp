@@ -492,23 +492,64 @@ TEST_F(GolfAutoplay, NoStepAfterTheWindowCloses)
     }
 }
 
-TEST_F(GolfAutoplay, StepsGoOnBehindTheQuitQuestion)
+TEST_F(GolfAutoplay, TheQuitQuestionHoldsTheComputerTurnsUntilItIsAnsweredNo)
 {
-    startSeatTwo({"h11"}, "c12");
-    PrefsModule::prGolfGameSpeed = 0;
-    tick();
-    int seatAtAnswer = 0;
-    QTimer::singleShot(0, [&] {
-        // While the question is open the computer seat finishes its turn.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return w->curPlayer() != 2; }, 2000));
-        seatAtAnswer = w->curPlayer();
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Cancel)->click();
-    });
-    w->menuItemAction(QStringLiteral("InstructionPreferences"));
-    EXPECT_EQ(seatAtAnswer, 3);
-    EXPECT_FALSE(w.isNull());
-    EXPECT_EQ(faceDown(2), 3);
+    const struct {
+        const char *what;
+        std::function<void()> before;      // up to the moment the question is asked
+        std::function<void()> behind;      // what the timers do while it is open
+        int stageHeld;                     // seat 2's step while the question stands
+    } cases[] = {
+        {"in the middle of a computer turn",
+         [this] {
+             startSeatTwo({"h11"}, "c12");
+             PrefsModule::prGolfGameSpeed = 0;
+             tick();
+             tick();
+         },
+         [] {}, 1},
+        {"a deal that ends on a computer seat",
+         [this] {
+             setUpSeats("CCC");
+             deal(stackedDeck());
+             playHandOut();
+             click(w->dealBtn); // "Update Scores"
+             w->stackDeck(stackedDeck({"h11"}));
+             click(w->dealBtn); // hand 2 starts at seat 2
+             for (int t = 0; t < 17; ++t)
+                 w->dealTimer_Action();
+             PrefsModule::prGolfGameSpeed = 0;
+         },
+         [this] { w->dealTimer_Action(); }, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // At speed 0 a running timer steps at every pass of the event loop after its
+        // first step, 500 ms into the turn.
+        c.before();
+        const int faceDownBefore = faceDown(2);
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            c.behind();
+            QTest::qWait(700);
+            EXPECT_EQ(w->curPlayer(), 2);
+            EXPECT_EQ(w->autoPlayStage(), c.stageHeld) << "a step was played behind the question";
+            EXPECT_EQ(faceDown(2), faceDownBefore);
+            EXPECT_FALSE(w->autoPlayTimer()->isActive());
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                box->button(QMessageBox::Cancel)->click();
+                answered = true;
+            }
+        });
+        w->menuItemAction(QStringLiteral("InstructionPreferences"));
+        ASSERT_TRUE(answered);
+        ASSERT_FALSE(w.isNull());
+        // Answered no: the turn goes on from where it stood.
+        EXPECT_TRUE(w->autoPlayTimer()->isActive());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return w->curPlayer() != 2; }, 3000));
+        EXPECT_EQ(faceDown(2), faceDownBefore - 1);
+        reopen();
+    }
 }
 
 // ---------------------------------------------------------------------------
