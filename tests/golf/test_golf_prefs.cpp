@@ -62,6 +62,7 @@ protected:
     {
         TestEnv::freshHome();
         PrefsModule::prGolfGameSpeed = 0;
+        PrefsModule::prShowStats = false; // the defaults leave it as it was
         PrefsModule::readPrefs(); // a first run: the defaults, written to the file
         golf = new FakeGolfWindow;
         golf->resize(700, 600);
