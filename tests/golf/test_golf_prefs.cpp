@@ -565,6 +565,23 @@ TEST_F(GolfPrefs, ControlsSitAtTheirWindowPlacesWhateverTheWindowSize)
     w->close();
 }
 
+TEST_F(GolfPrefs, TheHumanAndCompHeadingsShareOneSizeAndStandApart)
+{
+    golfPrefsScrn *w = openSetup();
+    auto *human = w->findChild<QLabel *>(QStringLiteral("StaticText2"));
+    auto *comp = w->findChild<QLabel *>(QStringLiteral("StaticText3"));
+    ASSERT_TRUE(human && comp);
+    EXPECT_EQ(human->font().pointSizeF(), comp->font().pointSizeF());
+    EXPECT_EQ(human->font().family(), comp->font().family());
+    // Centred in columns two pixels apart, each with room on both sides: the two
+    // words never run together.
+    for (QLabel *heading : {human, comp}) {
+        SCOPED_TRACE(heading->text().toStdString());
+        EXPECT_LE(QFontMetrics(heading->font()).horizontalAdvance(heading->text()), heading->width() - 4);
+    }
+    w->close();
+}
+
 TEST_F(GolfPrefs, AFolderThatRefusesTheWriteStillStartsTheGameWithTheNewValues)
 {
     const QByteArray before = fileBytes();
