@@ -547,6 +547,29 @@ TEST_F(GolfWindow, PartnersScoreTogetherUnderJoinedNames)
     EXPECT_FALSE(w->PlScore(3)->isHidden());
 }
 
+TEST_F(GolfWindow, ASeatLeftWithoutANameIsShownByItsDefaultName)
+{
+    // Seat 1 a person and seat 2 the computer, both without a name.
+    const QString seats = QStringLiteral("0^\t1^\t0^Cy\t1^Di");
+    for (const bool pairs : {false, true}) {
+        SCOPED_TRACE(pairs ? "partners" : "per seat");
+        PrefsModule::prPlayerNames = seats;
+        PrefsModule::prUsePairsScoring = pairs;
+        GolfScrn *w = open();
+        EXPECT_EQ(w->PlLabel(0)->text(), QStringLiteral("Player #1"));
+        EXPECT_EQ(w->PlLabel(1)->text(), QStringLiteral("Player #2"));
+        EXPECT_EQ(w->PlLabel(4)->text(), pairs ? QStringLiteral("Player #1 & Cy") : QStringLiteral("Player #1"));
+        EXPECT_EQ(w->PlLabel(5)->text(), pairs ? QStringLiteral("Player #2 & Di") : QStringLiteral("Player #2"));
+        deal(w);
+        drawDiscardTurnUp(w);
+        ASSERT_EQ(w->curPlayer(), 2);
+        EXPECT_EQ(w->instrTxt->toPlainText(), isolated("Player #2") + "'s turn to play.");
+        EXPECT_EQ(PrefsModule::prPlayerNames, seats) << "the names are stored as typed";
+        w->close();
+        TestEnv::settle();
+    }
+}
+
 TEST_F(GolfWindow, NamesAreShownAsPlainText)
 {
     PrefsModule::prPlayerNames = QStringLiteral("0^<b>x</b>\t0^&Bob\t0^Cy\t0^Di");
@@ -591,7 +614,7 @@ TEST_F(GolfWindow, LongNamesKeepTheirBeginningOnTheTableAndWholeInTheLog)
         deal(w);
         drawDiscardTurnUp(w);
         ASSERT_EQ(w->curPlayer(), 2);
-        EXPECT_EQ(w->instrTxt->toPlainText(), bob + QStringLiteral("'s turn to play."));
+        EXPECT_EQ(w->instrTxt->toPlainText(), isolated(bob) + QStringLiteral("'s turn to play."));
         w->close();
         TestEnv::settle();
     }
