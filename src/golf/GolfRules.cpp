@@ -530,7 +530,7 @@ bool GolfGame::isSeatHuman(int seat) const
 {
     if (!validSeat(seat))
         return false;
-    if (seat == 1 || !computerPlay_)
+    if (seat == 1)
         return true;
     return seats_.at(size_t(seat - 1)).human;
 }

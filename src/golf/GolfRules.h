@@ -190,11 +190,6 @@ public:
 
     GolfGame();
 
-    // Every seat counts as played at this computer until computer play is available;
-    // then the seat list decides for seats 2 to 4. Seat 1 is always the user's.
-    void setComputerPlayAvailable(bool available) { computerPlay_ = available; }
-    bool computerPlayAvailable() const { return computerPlay_; }
-
     // Starts a game: hands counted from 0, the seats and the scoring taken. Any hand
     // in progress is dropped.
     void gameReinit(const QString &seatList, qint32 handsInGame, bool pairs);
@@ -275,7 +270,8 @@ public:
     // The name a seat goes by on the table, the score board and the log: the stored
     // name, or "Player #n" when it was left blank, so no label or sentence is empty.
     QString seatName(int seat) const;
-    // Whether the seat is played at this computer (prompt, turn text, peeks).
+    // Whether the seat is played at this computer (prompt, turn text, peeks): seat 1
+    // always, seats 2 to 4 as the seat list says.
     bool isSeatHuman(int seat) const;
     bool isCurHuman() const { return isSeatHuman(curPlayer_); }
 
@@ -298,7 +294,6 @@ private:
     bool takeNextDraw();
 
     Phase phase_ = Phase::NoGame;
-    bool computerPlay_ = false;
     bool pairs_ = false;
     std::array<GolfSeat, Golf::kSeats> seats_{};
     std::array<GolfHand, Golf::kSeats> hands_{};

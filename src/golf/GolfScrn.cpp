@@ -138,8 +138,6 @@ GolfScrn::GolfScrn()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("GolfScrn"));
-    // Seats 2 to 4 are played by the computer where the seat list says so.
-    game_.setComputerPlayAvailable(true);
 }
 
 GolfScrn::~GolfScrn() = default;

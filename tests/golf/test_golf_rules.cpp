@@ -31,7 +31,7 @@ struct Table
     GolfGame game;
 
     explicit Table(qint32 hands = 9, bool pairs = false, QStringList deck = orderedDeck(),
-                   const QString &seats = QStringLiteral("0^Ann\t1^Bob\t1^Cy\t1^Di"))
+                   const QString &seats = QStringLiteral("0^Ann\t0^Bob\t0^Cy\t0^Di"))
     {
         game.gameReinit(seats, hands, pairs);
         EXPECT_TRUE(game.beginHand());
@@ -543,7 +543,6 @@ TEST(GolfTurns, NoDrawPastTheDecksEnd)
 TEST(GolfTurns, ComputerMovesFollowTheStages)
 {
     GolfGame g;
-    g.setComputerPlayAvailable(true);
     g.gameReinit("0^A\t1^B\t0^C\t1^D", 9, false);
     g.beginHand();
     g.newHand(orderedDeck());
@@ -596,7 +595,6 @@ TEST(GolfTurns, ComputerMovesFollowTheStages)
 TEST(GolfTurns, ComputerDiscardThenTurnUp)
 {
     GolfGame g;
-    g.setComputerPlayAvailable(true);
     g.gameReinit("0^A\t1^B\t1^C\t1^D", 9, false);
     g.beginHand();
     g.newHand(orderedDeck());
