@@ -228,12 +228,21 @@ public:
 
     // User moves on a hand.
     SlotMove clickSlot(int seat, int slot);
+    // The card carried from a pile let go on a slot: the exchange, for a seat played at
+    // this computer, on its own hand, with a card carried.
     SlotMove dropOnSlot(int seat, int slot);
+
+    // The one exchange every placed card makes, the user's and the computer's: the card
+    // the pile offers now (the top discard in stage 1, the drawn card in stage 2) goes face
+    // up into a face-down slot of the seat on turn, and the slot's card becomes the top
+    // discard; the turn's card is placed. Exchanged; Refused, or Failed when the slot or
+    // the pile holds no card: nothing changed.
+    SlotMove exchange(Pile from, int slot);
 
     // Moves of a computer seat (also taken from a simulation). Each needs a live turn
     // of the current seat and the right stage; false or "" when refused.
     bool autoDrawCard();
-    // Puts the top discard (stage 1) or the drawn card (stage 2) face up into a
+    // The exchange of the top discard (stage 1) or the drawn card (stage 2) with a
     // face-down slot; returns the card given up, which becomes the discard.
     QString autoTakeCard(int slot, bool fromDiscard);
     // The drawn card becomes the discard; stage 3.
