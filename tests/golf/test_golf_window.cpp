@@ -79,7 +79,7 @@ TEST_F(GolfWindow, SetupStartsTheGameWithTheStoredNamesAndLength)
     PrefsModule::prGolfGameLen = 18;
     GolfScrn *w = open(false);
     w->showPrefTimer_Action();
-    QPointer<golfPrefsScrn> setup = golfPrefsScrn::current();
+    QPointer<golfPrefsScrn> setup = golfPrefsScrn::existing();
     ASSERT_FALSE(setup.isNull());
     EXPECT_TRUE(setup->isVisible());
     QTest::keyClick(setup, Qt::Key_Return);
@@ -100,8 +100,8 @@ TEST_F(GolfWindow, SetupClosedWithoutSettingsOffersNewGame)
 {
     GolfScrn *w = open(false);
     w->showPrefTimer_Action();
-    ASSERT_NE(golfPrefsScrn::current(), nullptr);
-    golfPrefsScrn::current()->close();
+    ASSERT_NE(golfPrefsScrn::existing(), nullptr);
+    golfPrefsScrn::existing()->close();
     TestEnv::settle();
     EXPECT_TRUE(w->dealBtn->isVisible());
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("New Game"));
