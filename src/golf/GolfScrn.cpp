@@ -1,5 +1,6 @@
 #include "golf/GolfScrn.h"
 
+#include "golf/GolfStrategy.h"
 #include "golf/golfPrefsScrn.h"
 
 #include "cards/Globals.h"
@@ -47,6 +48,10 @@ constexpr int kContentHeight = 708;
 constexpr int kRibbonLeft = 804;
 constexpr int kRibbonTop = 262;
 constexpr int kRibbonStep = 76;
+// A computer turn's first step comes this long after the turn starts; the later steps
+// come the speed setting times kAutoStepMsPerSpeed apart.
+constexpr int kFirstAutoStepMs = 500;
+constexpr int kAutoStepMsPerSpeed = 800;
 
 std::function<void()> closeHandover;
 
@@ -509,7 +514,7 @@ void GolfScrn::setPlayerAutoplay()
     }
     autoPlayStage_ = -1;
     setAutoPlayTimer(true, true);
-    addInstrText(9);
+    addInstrText(TurnLog::TurnStart);
 }
 
 void GolfScrn::setAutoPlayTimer(bool start, bool first)
@@ -522,7 +527,8 @@ void GolfScrn::setAutoPlayTimer(bool start, bool first)
     // Speed 0 (no setup confirmed) gives a zero period: one step per pass of the
     // event loop, still in order.
     autoPlayTimer_->setSingleShot(false);
-    autoPlayTimer_->setInterval(first ? 500 : qMax(0, PrefsModule::prGolfGameSpeed) * 800);
+    autoPlayTimer_->setInterval(first ? kFirstAutoStepMs
+                                      : qMax(0, PrefsModule::prGolfGameSpeed) * kAutoStepMsPerSpeed);
     if (holdAutoPlay_)
         autoPlayHeld_ = true;
     else
@@ -554,51 +560,49 @@ void GolfScrn::myPlayer_autoTakeCard(bool fromDiscard, const QString &)
     discardPile->update();
     if (!fromDiscard) {
         drawPile->update();
-        addInstrText(1);
+        addInstrText(TurnLog::PlaysDrawn);
     } else {
-        addInstrText(0);
+        addInstrText(TurnLog::TakesDiscard);
     }
     play(Res::cardDeal2());
     // The card is placed: the next tick ends the turn.
-    autoPlayStage_ = 4;
+    autoPlayStage_ = GolfStrategy::kPlacedStep;
 }
 
 void GolfScrn::myPlayer_autoDrawCard()
 {
     drawPile->update();
-    addInstrText(3);
+    addInstrText(TurnLog::Draws);
 }
 
 void GolfScrn::myPlayer_autoDiscardTheDraw()
 {
     refreshPiles();
-    addInstrText(2);
+    addInstrText(TurnLog::DiscardsDrawn);
 }
 
-void GolfScrn::addInstrText(int code)
+void GolfScrn::addInstrText(TurnLog line)
 {
     // The whole name, also when its label over the hand is too narrow for it, held in
     // a first-strong isolate so that a right-to-left name cannot reorder the sentence.
     const QString name = QChar(0x2068) + game_.seatName(game_.curPlayer()) + QChar(0x2069);
     QString move;
-    switch (code) {
-    case 9:
+    switch (line) {
+    case TurnLog::TurnStart:
         instrTxt->setPlainText(name + QStringLiteral("'s turn to play."));
         return;
-    case 0:
+    case TurnLog::TakesDiscard:
         move = QStringLiteral(" takes the discard.");
         break;
-    case 1:
+    case TurnLog::PlaysDrawn:
         move = QStringLiteral(" plays the dealt card.");
         break;
-    case 2:
+    case TurnLog::DiscardsDrawn:
         move = QStringLiteral(" discards the deal and plays a card.");
         break;
-    case 3:
+    case TurnLog::Draws:
         move = QStringLiteral(" draws from the deck.");
         break;
-    default:
-        return;
     }
     instrTxt->setPlainText(instrTxt->toPlainText() + QLatin1Char('\n') + name + move);
 }

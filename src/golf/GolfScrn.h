@@ -152,11 +152,13 @@ private:
     void nextPlayer();
     void showStageText();
     void setPlayerAutoplay();
-    // Starts (first: 500 ms, else the speed's period) or stops the automatic play.
+    // Starts (for the turn's first step, or at the speed's period) or stops the
+    // automatic play.
     void setAutoPlayTimer(bool start, bool first);
     void autoPlayLoop();
-    // One line of a computer turn's log: 9 starts it; 0 to 3 add a move.
-    void addInstrText(int code);
+    // The lines of a computer turn's log: the first replaces the log, each move adds one.
+    enum class TurnLog { TurnStart, TakesDiscard, PlaysDrawn, DiscardsDrawn, Draws };
+    void addInstrText(TurnLog line);
     void hndlHandEnd();
     void hndlGameEnd();
     void setLabelColours();
