@@ -1,14 +1,14 @@
 #include "golf/GolfScrn.h"
 
+#include "golf/GolfSound.h"
 #include "golf/GolfStrategy.h"
+#include "golf/PileCarry.h"
 #include "golf/golfPrefsScrn.h"
 
 #include "cards/Globals.h"
-#include "cards/Notifier.h"
 #include "cards/Pictures.h"
 #include "cards/PrefsModule.h"
 #include "cards/Resources.h"
-#include "cards/Sound.h"
 #include "cards/cards.h"
 #include "casino/CasinoWidgets.h"
 #include "shell/controls/Canvas.h"
@@ -17,9 +17,7 @@
 #include "shell/dialogs/WindowKit.h"
 #include "shell/dialogs/helpScrn2.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
@@ -27,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,7 +36,6 @@
 
 namespace {
 
-const QString kCardMime = QStringLiteral("application/x-quorvel-golf-card");
 const QColor kTitleBlue(0x41, 0x75, 0xBD);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
@@ -55,12 +51,7 @@ constexpr int kAutoStepMsPerSpeed = 800;
 
 std::function<void()> closeHandover;
 
-void play(Sound *sound)
-{
-    // Golf sounds play whatever the sound preference says; a missing one is skipped.
-    if (sound)
-        sound->play();
-}
+using GolfSound::play;
 
 QString instruction(int index)
 {
@@ -210,7 +201,6 @@ void GolfScrn::_CreateControls0()
     drawPile->setGeometry(267, 303, 72, 96);
     connect(drawPile, &myBufferedCnv::Paint, this, &GolfScrn::drawPile_Paint);
     connect(drawPile, &myBufferedCnv::MouseDown, this, &GolfScrn::drawPile_MouseDown);
-    connect(drawPile, &myBufferedCnv::MouseDrag, this, &GolfScrn::drawPile_MouseDrag);
     connect(drawPile, &myBufferedCnv::MouseUp, this, [this](int, int) { drawPile_MouseUp(); });
 
     discardPile = new myBufferedCnv(s);
@@ -220,8 +210,6 @@ void GolfScrn::_CreateControls0()
     discardPile->setAcceptDrops(true);
     connect(discardPile, &myBufferedCnv::Paint, this, &GolfScrn::discardPile_Paint);
     connect(discardPile, &myBufferedCnv::MouseDown, this, &GolfScrn::discardPile_MouseDown);
-    connect(discardPile, &myBufferedCnv::MouseDrag, this, &GolfScrn::discardPile_MouseDrag);
-    connect(discardPile, &myBufferedCnv::MouseUp, this, [this](int, int) { discardPile_MouseUp(); });
     connect(discardPile, &myBufferedCnv::DragEnter, this, [this](QDragEnterEvent *event) {
         if (isOwnCardDrop(event->mimeData()))
             event->acceptProposedAction();
@@ -234,6 +222,16 @@ void GolfScrn::_CreateControls0()
         else
             event->ignore();
     });
+
+    // A drag on either pile, and a release on the discard pile, are the carry's alone.
+    pileCarry_ = new PileCarry(game_, drawPile, discardPile, this);
+    connect(drawPile, &myBufferedCnv::MouseDrag, pileCarry_,
+            [this](int x, int y) { pileCarry_->drag(GolfGame::Pile::Draw, QPoint(x, y)); });
+    connect(discardPile, &myBufferedCnv::MouseDrag, pileCarry_,
+            [this](int x, int y) { pileCarry_->drag(GolfGame::Pile::Discard, QPoint(x, y)); });
+    connect(discardPile, &myBufferedCnv::MouseUp, pileCarry_,
+            [this](int, int) { pileCarry_->release(GolfGame::Pile::Discard); });
+    connect(pileCarry_, &PileCarry::stageChanged, this, &GolfScrn::showStageText);
 
     dealBtn = new newCnvBtn(s);
     dealBtn->setObjectName(QStringLiteral("dealBtn"));
@@ -474,8 +472,7 @@ void GolfScrn::newHand()
     for (int seat = 1; seat <= Golf::kSeats; ++seat)
         myPlayer(seat)->reinit(quint8(seat));
     setTextColour(PlLabel(game_.curPlayer() - 1), kRed);
-    prohibitRefresh_ = false;
-    refreshPiles();
+    pileCarry_->showPiles();
     dealTimer_->start();
 }
 
@@ -577,7 +574,7 @@ void GolfScrn::myPlayer_autoDrawCard()
 
 void GolfScrn::myPlayer_autoDiscardTheDraw()
 {
-    refreshPiles();
+    pileCarry_->refresh();
     addInstrText(TurnLog::DiscardsDrawn);
 }
 
@@ -654,176 +651,52 @@ void GolfScrn::refreshHands()
         hand->update();
 }
 
-void GolfScrn::refreshPiles()
-{
-    drawPile->update();
-    discardPile->update();
-}
-
 // ---------------------------------------------------------------------------
 // The piles and carried cards
 
 void GolfScrn::drawPile_Paint()
 {
-    if (!game_.hasDrawnCard())
-        drawPile->drawCard(Res::b1fv());
-    else if (!prohibitRefresh_)
-        drawPile->drawCard(cardPics::d.value(game_.drawVal()));
-    else
-        drawPile->drawCard(nullptr);
+    pileCarry_->paintDrawPile();
 }
 
 void GolfScrn::discardPile_Paint()
 {
-    const QPixmap *face = cardPics::d.value(game_.discardVal());
-    if (face && !prohibitRefresh_) {
-        discardPile->drawCard(face);
-        play(Res::cardDeal2());
-    } else {
-        discardPile->drawCard(nullptr);
-    }
+    pileCarry_->paintDiscardPile();
 }
 
 void GolfScrn::drawPile_MouseDown(int x, int y)
 {
-    pressedPile_ = GolfGame::Pile::Draw;
-    pressDragged_ = false;
-    pressAt_ = QPoint(x, y);
-}
-
-void GolfScrn::drawPile_MouseDrag(int x, int y)
-{
-    carryFrom(GolfGame::Pile::Draw, x, y);
+    pileCarry_->press(GolfGame::Pile::Draw, QPoint(x, y));
 }
 
 void GolfScrn::drawPile_MouseUp()
 {
-    const bool wasDrag = pressDragged_;
-    pressedPile_ = GolfGame::Pile::None;
-    pressDragged_ = false;
-    // The release that ends a carried card's drag is no click on the pile.
-    if (wasDrag)
-        return;
-    if (!game_.userDraw())
-        return;
-    drawPile->update();
-    showStageText();
+    pileCarry_->release(GolfGame::Pile::Draw);
 }
 
 void GolfScrn::discardPile_MouseDown(int x, int y)
 {
-    pressedPile_ = GolfGame::Pile::Discard;
-    pressDragged_ = false;
-    pressAt_ = QPoint(x, y);
-    if (game_.pressDiscardPile() == GolfGame::Press::Refused)
-        play(Res::ehehh());
-}
-
-void GolfScrn::discardPile_MouseDrag(int x, int y)
-{
-    carryFrom(GolfGame::Pile::Discard, x, y);
-}
-
-void GolfScrn::discardPile_MouseUp()
-{
-    pressedPile_ = GolfGame::Pile::None;
-    pressDragged_ = false;
-}
-
-void GolfScrn::carryFrom(GolfGame::Pile pile, int x, int y)
-{
-    if (pressedPile_ != pile || pressDragged_)
-        return;
-    if ((QPoint(x, y) - pressAt_).manhattanLength() < QApplication::startDragDistance())
-        return;
-    myBufferedCnv *source = pile == GolfGame::Pile::Draw ? drawPile : discardPile;
-    pressDragged_ = true;
-    if (!beginCarry(pile))
-        return;
-    const QPixmap *face = cardPics::d.value(game_.dragSource());
-    const QPixmap picture = face ? *face : QPixmap();
-    auto *drag = new QDrag(source);
-    drag->setMimeData(cardDragData(picture));
-    if (!picture.isNull()) {
-        drag->setPixmap(picture);
-        drag->setHotSpot(pressAt_);
-    }
-    QPointer<GolfScrn> self(this);
-    drag->exec(Qt::MoveAction);
-    if (self)
-        finishCarry();
-}
-
-bool GolfScrn::beginCarry(GolfGame::Pile pile)
-{
-    if (!game_.pickUp(pile))
-        return false;
-    prohibitRefresh_ = true;
-    refreshPiles();
-    return true;
-}
-
-void GolfScrn::finishCarry()
-{
-    game_.endCarry();
-    prohibitRefresh_ = false;
-    refreshPiles();
-}
-
-QMimeData *GolfScrn::cardDragData(const QPixmap &face)
-{
-    auto *data = new QMimeData;
-    // The card itself stays with the table; the drag carries its picture and a mark
-    // that it is one of this program's cards.
-    data->setData(kCardMime, QByteArray("card"));
-    if (!face.isNull())
-        data->setImageData(face.toImage());
-    return data;
-}
-
-bool GolfScrn::isOwnCardDrop(const QMimeData *data) const
-{
-    return data && data->hasFormat(kCardMime) && game_.carrying() != GolfGame::Pile::None;
+    pileCarry_->press(GolfGame::Pile::Discard, QPoint(x, y));
 }
 
 bool GolfScrn::discardPile_DropObject(const QMimeData *data)
 {
-    if (!isOwnCardDrop(data))
-        return false;
-    switch (game_.dropOnDiscard()) {
-    case GolfGame::Drop::Taken:
-        prohibitRefresh_ = false;
-        refreshPiles();
-        showStageText();
-        return true;
-    case GolfGame::Drop::Failed:
-        prohibitRefresh_ = false;
-        showFailureLater(QStringLiteral("Unable to perform that action"));
-        return true;
-    case GolfGame::Drop::Refused:
-        break;
-    }
-    return false;
+    return pileCarry_->dropOnDiscard(data);
+}
+
+bool GolfScrn::isOwnCardDrop(const QMimeData *data) const
+{
+    return pileCarry_->isOwnCardDrop(data);
 }
 
 GolfGame::SlotMove GolfScrn::exchangeCards(int seat, int slot)
 {
-    const GolfGame::SlotMove move = game_.dropOnSlot(seat, slot);
-    if (move == GolfGame::SlotMove::Exchanged) {
-        prohibitRefresh_ = false;
-        refreshPiles();
-        play(Res::cardDeal2());
-    } else if (move == GolfGame::SlotMove::Failed) {
-        prohibitRefresh_ = false;
-        showFailureLater(QStringLiteral("Error in getting correct card"));
-    }
-    return move;
+    return pileCarry_->dropOnSlot(seat, slot);
 }
 
-void GolfScrn::showFailureLater(const QString &text)
+bool GolfScrn::prohibitRefresh() const
 {
-    // Never inside the drop: the drag finishes first, then the box shows.
-    QTimer::singleShot(0, this, [text] { Notifier::showMessage(text); });
+    return pileCarry_->prohibitRefresh();
 }
 
 // ---------------------------------------------------------------------------

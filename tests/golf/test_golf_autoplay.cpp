@@ -414,8 +414,8 @@ TEST_F(GolfAutoplay, PileInputDuringAComputerTurnIsRefused)
         const int drawnAt = w->table().curCardPos();
         click(w->drawPile);
         click(w->discardPile);
-        EXPECT_FALSE(w->beginCarry(GolfGame::Pile::Draw));
-        EXPECT_FALSE(w->beginCarry(GolfGame::Pile::Discard));
+        EXPECT_FALSE(w->pileCarry()->beginCarry(GolfGame::Pile::Draw));
+        EXPECT_FALSE(w->pileCarry()->beginCarry(GolfGame::Pile::Discard));
         EXPECT_EQ(w->playStage(), stage);
         EXPECT_EQ(w->table().curCardPos(), drawnAt) << "no second draw for the computer";
         EXPECT_EQ(w->table().discardVal(), discard);

@@ -356,7 +356,7 @@ TEST_F(GolfWindow, ForeignDropsAreNoMoves)
     EXPECT_FALSE(w->myPlayer(1)->myGCard_DropObject(0, &text));
     EXPECT_FALSE(w->discardPile_DropObject(&text));
     // The program's own format, but no card of a pile was taken up.
-    std::unique_ptr<QMimeData> own(GolfScrn::cardDragData(QPixmap()));
+    std::unique_ptr<QMimeData> own(PileCarry::cardDragData(QPixmap()));
     EXPECT_FALSE(w->myPlayer(1)->myGCard_DropObject(0, own.get()));
     EXPECT_FALSE(w->discardPile_DropObject(own.get()));
     EXPECT_FALSE(w->table().hand(1).slot(0).wasPlayed);
@@ -370,11 +370,11 @@ TEST_F(GolfWindow, ARefusedExchangeKeepsTheSlotAndTellsAfterTheDrop)
     deal(w);
     w->game().handForTest(1).setSlot(2, QString(), false);
     const QString top = w->table().discardVal();
-    w->beginCarry(GolfGame::Pile::Discard);
-    std::unique_ptr<QMimeData> data(GolfScrn::cardDragData(QPixmap()));
+    w->pileCarry()->beginCarry(GolfGame::Pile::Discard);
+    std::unique_ptr<QMimeData> data(PileCarry::cardDragData(QPixmap()));
     EXPECT_TRUE(w->myPlayer(1)->myGCard_DropObject(2, data.get()));
     EXPECT_TRUE(messages.isEmpty()) << "no box inside the drop";
-    w->finishCarry();
+    w->pileCarry()->finishCarry();
     TestEnv::settle();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Error in getting correct card")});
     EXPECT_EQ(w->table().hand(1).slot(2).card, QString());
@@ -389,11 +389,11 @@ TEST_F(GolfWindow, ACarriedCodeThatIsNoCardIsRefusedAfterTheDrop)
     GolfScrn *w = open();
     deal(w);
     w->game().setDiscardForTest(QStringLiteral("x99"));
-    ASSERT_TRUE(w->beginCarry(GolfGame::Pile::Discard));
-    std::unique_ptr<QMimeData> data(GolfScrn::cardDragData(QPixmap()));
+    ASSERT_TRUE(w->pileCarry()->beginCarry(GolfGame::Pile::Discard));
+    std::unique_ptr<QMimeData> data(PileCarry::cardDragData(QPixmap()));
     EXPECT_TRUE(w->discardPile_DropObject(data.get()));
     EXPECT_TRUE(messages.isEmpty()) << "no box inside the drop";
-    w->finishCarry();
+    w->pileCarry()->finishCarry();
     TestEnv::settle();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Unable to perform that action")});
     EXPECT_EQ(w->playStage(), 1);
