@@ -679,14 +679,14 @@ void GolfScrn::discardPile_MouseDown(int x, int y)
     pileCarry_->press(GolfGame::Pile::Discard, QPoint(x, y));
 }
 
-bool GolfScrn::discardPile_DropObject(const QMimeData *data)
+bool GolfScrn::discardPile_DropObject(const QMimeData *mime)
 {
-    return pileCarry_->dropOnDiscard(data);
+    return pileCarry_->dropOnDiscard(mime);
 }
 
-bool GolfScrn::isOwnCardDrop(const QMimeData *data) const
+bool GolfScrn::isOwnCardDrop(const QMimeData *mime) const
 {
-    return pileCarry_->isOwnCardDrop(data);
+    return pileCarry_->isOwnCardDrop(mime);
 }
 
 GolfGame::SlotMove GolfScrn::exchangeCards(int seat, int slot)

@@ -56,7 +56,7 @@ public:
 
     // GolfHost
     GolfGame &game() override { return game_; }
-    bool isOwnCardDrop(const QMimeData *data) const override;
+    bool isOwnCardDrop(const QMimeData *mime) const override;
     GolfGame::SlotMove exchangeCards(int seat, int slot) override;
 
     // MenuClient
@@ -103,7 +103,7 @@ public:
     // The piles under the mouse and the card carried from them.
     PileCarry *pileCarry() const { return pileCarry_; }
     // A drop on the discard pile; true when the data was taken as a card drop.
-    bool discardPile_DropObject(const QMimeData *data);
+    bool discardPile_DropObject(const QMimeData *mime);
 
     // Tests: every following hand is dealt from this order instead of the shuffled deck
     // (an empty list goes back to shuffling).

@@ -196,10 +196,10 @@ void golf_Ctrn::myGCard_MouseUp(int slot)
     }
 }
 
-bool golf_Ctrn::myGCard_DropObject(int slot, const QMimeData *data)
+bool golf_Ctrn::myGCard_DropObject(int slot, const QMimeData *mime)
 {
     // Only cards carried from this window's piles are taken; anything else is no move.
-    if (!host_ || !host_->isOwnCardDrop(data))
+    if (!host_ || !host_->isOwnCardDrop(mime))
         return false;
     switch (host_->exchangeCards(myIndex_, slot)) {
     case GolfGame::SlotMove::Exchanged:

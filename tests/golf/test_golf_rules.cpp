@@ -525,8 +525,9 @@ TEST(GolfTurns, APersonAndTheComputerPlaceACardThroughOneExchange)
         const QString givenUp = computer.autoTakeCard(c.slot, c.from == P::Discard);
         EXPECT_EQ(!givenUp.isEmpty(), c.result == M::Exchanged);
         EXPECT_TRUE(TableState(computer) == after);
-        if (c.result == M::Exchanged)
+        if (c.result == M::Exchanged) {
             EXPECT_EQ(givenUp, computer.discardVal());
+        }
     }
 }
 

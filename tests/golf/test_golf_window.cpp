@@ -527,8 +527,9 @@ TEST_F(GolfWindow, PartnersScoreTogetherUnderJoinedNames)
         const int rowZero = w->PlScore(0)->text().toInt() + w->PtsTotal(0)->text().toInt()
                           + w->PtsTotal(2)->text().toInt();
         click(w->dealBtn);
-        if (hand < 4)
+        if (hand < 4) {
             EXPECT_EQ(w->PlScore(0)->text().toInt(), rowZero);
+        }
         EXPECT_TRUE(w->PlScore(2)->text().isEmpty());
     }
     EXPECT_EQ(w->PlScore(0)->text(), QStringLiteral("100"));
