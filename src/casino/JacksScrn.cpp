@@ -88,6 +88,8 @@ Canvas *makeArrow(QWidget *parent, const QString &name, const QRect &r, QPixmap 
             g.drawPixmap(arrow->rect(), **picture);
     });
     QObject::connect(arrow, &Canvas::clicked, arrow, std::move(mouseUp));
+    // Each click is a step, however quick.
+    arrow->setCountsEveryClick(true);
     arrow->setCursor(Qt::PointingHandCursor);
     return arrow;
 }
