@@ -529,7 +529,10 @@ bool JacksScrn::_FileRefinance_Action()
 
 void JacksScrn::showMessage(const QString &text)
 {
-    WindowKit::showPlainMessage(text, this);
+    // Below the framed table, so a refused stake leaves the hand's cards in sight.
+    const QRect table = topBorder->geometry() | bottomBorder->geometry() | LBorder->geometry()
+                      | RBorder->geometry();
+    WindowKit::showPlainMessage(text, this, QRect(surface_->mapToGlobal(table.topLeft()), table.size()));
 }
 
 // ---------------------------------------------------------------------------

@@ -37,6 +37,27 @@ TEST(CentreOnScreen, MiddleOfTheFreeAreaOrItsCornerWhenTooLarge)
     WindowKit::centreOnScreen(nullptr);
 }
 
+TEST(ClearOf, BelowTheAreaElseAboveItElseAtTheScreensFoot)
+{
+    const QRect screen(0, 0, 1000, 800);
+    const struct {
+        const char *what;
+        QRect area;
+        QSize size;
+        QPoint at;
+    } cases[] = {
+        {"room below", {100, 100, 600, 300}, {200, 100}, {300, 406}},
+        {"below, its foot on the screen's", {100, 100, 600, 588}, {200, 100}, {300, 694}},
+        {"no room below: above", {100, 400, 600, 350}, {200, 100}, {300, 294}},
+        {"room on neither side", {100, 50, 600, 700}, {200, 100}, {300, 700}},
+        {"taller than the screen", {100, 50, 600, 700}, {200, 900}, {300, 0}},
+        {"kept from the left edge", {-300, 100, 200, 100}, {200, 100}, {0, 206}},
+        {"kept from the right edge", {900, 100, 300, 100}, {200, 100}, {800, 206}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WindowKit::clearOfPosition(c.size, c.area, screen), c.at) << c.what;
+}
+
 TEST(PlainMessage, ShowsTheTextAsPlainTextAndReturnsOnceClosed)
 {
     const QString text = QStringLiteral("<b>Ann & Bob</b>");
