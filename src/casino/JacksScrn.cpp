@@ -532,7 +532,8 @@ void JacksScrn::showMessage(const QString &text)
     // Below the framed table, so a refused stake leaves the hand's cards in sight.
     const QRect table = topBorder->geometry() | bottomBorder->geometry() | LBorder->geometry()
                       | RBorder->geometry();
-    WindowKit::showPlainMessage(text, this, QRect(surface_->mapToGlobal(table.topLeft()), table.size()));
+    WindowKit::showPlainMessage(text, this,
+                                QRect(surface_->mapToGlobal(table.topLeft()), table.size()));
 }
 
 // ---------------------------------------------------------------------------

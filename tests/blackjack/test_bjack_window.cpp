@@ -274,7 +274,8 @@ TEST_F(BJackThroughWindow, QuestionsAndRefusalsLeaveTheCardsInSight)
         QString text;
         QString press;
     };
-    const QString tooLarge = QStringLiteral("Your bet is too large for the available cash. Please adjust the bet.");
+    const QString tooLarge =
+        QStringLiteral("Your bet is too large for the available cash. Please adjust the bet.");
     const Case cases[] = {
         {"even money", {"c01", "d13", "h13", "s01"}, "Even Money?", "No"},
         {"insurance", {"c10", "d13", "h08", "s01"}, "Insurance?", "Yes"},

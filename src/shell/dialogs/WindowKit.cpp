@@ -44,6 +44,8 @@ public:
         if (screen)
             dialog->move(WindowKit::clearOfPosition(dialog->frameGeometry().size(), area_,
                                                     screen->availableGeometry()));
+        dialog->removeEventFilter(this);
+        deleteLater();
         return true;
     }
 
