@@ -41,9 +41,11 @@ public:
         QScreen *screen = QGuiApplication::screenAt(area_.center());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
+        const QWidget *parent = dialog->parentWidget();
+        const int floor = parent ? parent->window()->geometry().bottom() + 1 : area_.bottom() + 1;
         if (screen)
             dialog->move(WindowKit::clearOfPosition(dialog->frameGeometry().size(), area_,
-                                                    screen->availableGeometry()));
+                                                    screen->availableGeometry(), floor));
         dialog->removeEventFilter(this);
         deleteLater();
         return true;
@@ -72,17 +74,16 @@ void openClearOf(QDialog *dialog, const QRect &area)
     new ClearOfPlacer(dialog, area);
 }
 
-QPoint clearOfPosition(const QSize &size, const QRect &area, const QRect &screen)
+QPoint clearOfPosition(const QSize &size, const QRect &area, const QRect &screen, int floor)
 {
     const int x = qBound(screen.left(), area.x() + (area.width() - size.width()) / 2,
                          qMax(screen.left(), screen.right() + 1 - size.width()));
+    const int screenFoot = screen.bottom() + 1;
     const int below = area.bottom() + 1 + kClearGap;
+    if (below + size.height() <= screenFoot)
+        return QPoint(x, qMax(below, qMin(floor, screenFoot) - kClearGap - size.height()));
     const int above = area.top() - kClearGap - size.height();
-    int y = below;
-    if (below + size.height() > screen.bottom() + 1)
-        y = above >= screen.top() ? above
-                                  : qMax(screen.top(), screen.bottom() + 1 - size.height());
-    return QPoint(x, y);
+    return QPoint(x, above >= screen.top() ? above : qMax(screen.top(), screenFoot - size.height()));
 }
 
 void showPlainMessage(const QString &text, QWidget *parent, const QRect &keepClear)

@@ -17,16 +17,19 @@ namespace WindowKit {
 // still be reached. Without a screen the window stays where it is.
 void centreOnScreen(QWidget *window);
 
-// Has the dialog open just below area (a rectangle on the screen, in global coordinates),
+// Has the dialog open below area (a rectangle on the screen, in global coordinates),
 // centred across it, so that what the area shows stays in sight while the dialog waits
-// for an answer. Without room below the area on the screen it opens above the area;
-// without room on either side, at the screen's bottom edge. Call it before the dialog is
-// shown; it places the dialog at its first showing, once the dialog has taken its size.
+// for an answer: at the foot of its parent's window where that lies further down, so the
+// controls just below the area stay in sight too, else just below the area. Without room
+// below the area on the screen it opens above the area; without room on either side, at
+// the screen's bottom edge. Call it before the dialog is shown; it places the dialog at
+// its first showing, once the dialog has taken its size.
 void openClearOf(QDialog *dialog, const QRect &area);
 
 // Where openClearOf puts the top left corner of a window of that size (its frame
-// included), on a screen whose free area is screen.
-QPoint clearOfPosition(const QSize &size, const QRect &area, const QRect &screen);
+// included), on a screen whose free area is screen, below an area whose window ends
+// above floor.
+QPoint clearOfPosition(const QSize &size, const QRect &area, const QRect &screen, int floor);
 
 // A modal box with the program's title, the text shown as plain text (never as markup),
 // and one OK button; returns once it has closed. The caller re-checks its own window
