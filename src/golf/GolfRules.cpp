@@ -4,12 +4,22 @@
 
 namespace Golf {
 
+namespace {
+
+// Card codes are ASCII: a digit of another script (fullwidth, Arabic-Indic) is no digit.
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+} // namespace
+
 int getCardValue(const QString &code)
 {
     // The number that the text from the second character starts with; none reads as 0.
     int value = 0;
-    for (int i = 1; i < code.size() && code.at(i).isDigit(); ++i) {
-        value = value * 10 + code.at(i).digitValue();
+    for (int i = 1; i < code.size() && isAsciiDigit(code.at(i)); ++i) {
+        value = value * 10 + (code.at(i).unicode() - u'0');
         if (value > 1000)
             break; // no card has such a rank; the result only has to stay a number
     }
@@ -25,17 +35,18 @@ bool isCardCode(const QString &code)
 {
     if (code.size() != 3 || !QStringLiteral("cshd").contains(code.at(0)))
         return false;
-    if (!code.at(1).isDigit() || !code.at(2).isDigit())
+    if (!isAsciiDigit(code.at(1)) || !isAsciiDigit(code.at(2)))
         return false;
-    const int rank = code.at(1).digitValue() * 10 + code.at(2).digitValue();
+    const int rank = (code.at(1).unicode() - u'0') * 10 + (code.at(2).unicode() - u'0');
     return rank >= 1 && rank <= 13;
 }
 
 int firstSeatOfHand(int handNumber)
 {
-    // Counted so that hand 0 or a negative count still gives a seat from 1 to 4.
-    const int m = (handNumber - 1) % kSeats;
-    return (m < 0 ? m + kSeats : m) + 1;
+    // Counted so that hand 0 or any negative count still gives a seat from 1 to 4; the
+    // remainder is taken first, so not even the smallest int can overflow.
+    const int m = (handNumber % kSeats - 1 + kSeats) % kSeats;
+    return m + 1;
 }
 
 QString formatTotal(int total)
