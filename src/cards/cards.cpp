@@ -6,6 +6,8 @@
 #include "cards/Resources.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <typeinfo>
 #include <utility>
 
@@ -278,9 +280,15 @@ inline bool cards::isJOB(const ValueList &values)
 
 QString cards::named(PayTable::JobHand kind)
 {
-    const PayTable::JobPay &pay = PayTable::jobPay(kind);
-    awardMult = pay.multiple;
-    return QString::fromLatin1(pay.name);
+    // One string per hand kind, made on first use: naming a hand only shares it.
+    static const auto names = [] {
+        std::array<QString, std::size(PayTable::kJobPays)> made;
+        for (const PayTable::JobPay &pay : PayTable::kJobPays)
+            made[size_t(pay.hand)] = QString::fromLatin1(pay.name);
+        return made;
+    }();
+    awardMult = PayTable::jobPay(kind).multiple;
+    return names[size_t(kind)];
 }
 
 QString cards::determineJOBHand(const QStringList &hand)
