@@ -1,5 +1,6 @@
 #include "cards/cards.h"
 
+#include "cards/CardCode.h"
 #include "cards/Globals.h"
 #include "cards/Notifier.h"
 #include "cards/PayTable.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -26,28 +26,9 @@ void sortAscending(List &list)
     }
 }
 
-// The suit letters as shared static text, so that getCardSuit hands out a
-// string without allocating one for every card of every evaluation.
-const QChar kSuitLetters[] = {u'c', u's', u'h', u'd'};
-
 // Several rules look at the fixed positions 0 to 4 of a five-card hand; the
 // bound keeps hands of other sizes inside their list.
 qsizetype firstFive(qsizetype size) { return std::min<qsizetype>(size, 5); }
-
-// The number that the code's text from its second character on begins with
-// (no number reads as 0), clamped to 1..maxVal. Long digit runs saturate: the
-// clamp decides.
-inline qint32 rankOf(const QString &code, qint32 maxVal)
-{
-    qint32 value = 0;
-    for (qsizetype i = 1; i < code.size(); ++i) {
-        const char16_t c = code.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            break;
-        value = std::min<qint32>(value * 10 + (c - u'0'), 100000000);
-    }
-    return Globals::limitValueRange(value, 1, maxVal);
-}
 
 } // namespace
 
@@ -72,14 +53,9 @@ void cards::setEngine(const QRandomGenerator &engine)
 
 void cards::initMyDeck()
 {
-    static const char suits[] = {'c', 's', 'h', 'd'};
-    for (char suit : suits) {
-        for (int rank = 1; rank <= 13; ++rank) {
-            QString code(3, QLatin1Char(suit));
-            code[1] = QLatin1Char(char('0' + rank / 10));
-            code[2] = QLatin1Char(char('0' + rank % 10));
-            myDeck.append(code);
-        }
+    for (QChar suit : CardCode::kSuits) {
+        for (int rank = 1; rank <= 13; ++rank)
+            myDeck.append(CardCode{suit, rank}.text());
     }
 }
 
@@ -102,37 +78,32 @@ QString cards::getCardSuit(const QString &code)
 {
     if (code.isEmpty())
         return QString();
+    // A suit letter is handed out as shared static text, without allocating a string.
     const QChar first = code.at(0);
-    for (const QChar &letter : kSuitLetters) {
+    for (const QChar &letter : CardCode::kSuits) {
         if (letter == first)
             return QString::fromRawData(&letter, 1);
     }
     return QString(first);
 }
 
-qint32 cards::getCardVal(const QString &code, qint32 maxVal) { return rankOf(code, maxVal); }
+qint32 cards::getCardVal(const QString &code, qint32 maxVal) { return cardValue(code, maxVal); }
 
-qint32 cards::cardValue(const QString &code, qint32 maxVal) { return rankOf(code, maxVal); }
+qint32 cards::cardValue(const QString &code, qint32 maxVal)
+{
+    return Globals::limitValueRange(CardCode::readRank(code), 1, maxVal);
+}
 
+// The evaluators read every card through the deck's own getCardSuit and getCardVal,
+// so a subclass decides what a code means to them.
 inline void cards::buildLists(const QStringList &hand, SuitList *suits, ValueList &values)
 {
-    // A plain deck reads suit and rank straight from the code, without the
-    // virtual calls and the suit text they return: the evaluators run millions
-    // of times. A subclass that overrides getCardSuit or getCardVal is asked.
-    if (typeid(*this) == typeid(cards)) {
-        for (const QString &code : hand) {
-            if (suits)
-                suits->append(code.isEmpty() ? QChar() : code.at(0));
-            values.append(rankOf(code, 13));
+    for (const QString &code : hand) {
+        if (suits) {
+            const QString suit = getCardSuit(code);
+            suits->append(suit.isEmpty() ? QChar() : suit.at(0));
         }
-    } else {
-        for (const QString &code : hand) {
-            if (suits) {
-                const QString suit = getCardSuit(code);
-                suits->append(suit.isEmpty() ? QChar() : suit.at(0));
-            }
-            values.append(getCardVal(code, 13));
-        }
+        values.append(getCardVal(code, 13));
     }
     // The suit list's order means nothing to isFlush, so only the values are sorted.
     sortAscending(values);
@@ -140,9 +111,8 @@ inline void cards::buildLists(const QStringList &hand, SuitList *suits, ValueLis
 
 void cards::aceHighSorted(const QStringList &hand, ValueList &values)
 {
-    const bool plain = typeid(*this) == typeid(cards);
     for (const QString &code : hand) {
-        const qint32 v = plain ? rankOf(code, 13) : getCardVal(code, 13);
+        const qint32 v = getCardVal(code, 13);
         values.append(v == 1 ? 14 : v);
     }
     sortAscending(values);

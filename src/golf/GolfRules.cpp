@@ -1,29 +1,15 @@
 #include "golf/GolfRules.h"
 
+#include "cards/CardCode.h"
+
 #include <algorithm>
 
 namespace Golf {
 
-namespace {
-
-// Card codes are ASCII: a digit of another script (fullwidth, Arabic-Indic) is no digit.
-bool isAsciiDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
-} // namespace
-
 int getCardValue(const QString &code)
 {
-    // The number that the text from the second character starts with; none reads as 0.
-    int value = 0;
-    for (int i = 1; i < code.size() && isAsciiDigit(code.at(i)); ++i) {
-        value = value * 10 + (code.at(i).unicode() - u'0');
-        if (value > 1000)
-            break; // no card has such a rank; the result only has to stay a number
-    }
-    return value == 13 ? 0 : value;
+    const int rank = CardCode::readRank(code);
+    return rank == 13 ? 0 : rank;
 }
 
 int pointsOfValue(int value)
@@ -33,12 +19,7 @@ int pointsOfValue(int value)
 
 bool isCardCode(const QString &code)
 {
-    if (code.size() != 3 || !QStringLiteral("cshd").contains(code.at(0)))
-        return false;
-    if (!isAsciiDigit(code.at(1)) || !isAsciiDigit(code.at(2)))
-        return false;
-    const int rank = (code.at(1).unicode() - u'0') * 10 + (code.at(2).unicode() - u'0');
-    return rank >= 1 && rank <= 13;
+    return CardCode::parse(code).has_value();
 }
 
 int firstSeatOfHand(int handNumber)
