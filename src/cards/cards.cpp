@@ -168,25 +168,7 @@ inline bool cards::Nofakind(const ValueList &values, qint32 n)
 {
     if (values.isEmpty())
         return false;
-    // Some position has exactly n - 1 equal values after it, for n of 2 or
-    // more, exactly when some value occurs at least n times. Card values are
-    // small: count each value 0..15 in its own 4-bit lane of one word. With
-    // at most nine values no lane passes 9, so adding 8 - n to every lane sets
-    // a lane's top bit exactly when its count is at least n, and no carry
-    // reaches the next lane.
-    if (n >= 2 && n <= 8 && values.size() <= 9) {
-        quint64 lanes = 0;
-        bool small = true;
-        for (qint32 v : values) {
-            small = small && v >= 0 && v <= 15;
-            lanes += quint64(1) << ((v & 15) * 4);
-        }
-        if (small) {
-            constexpr quint64 kOnes = 0x1111111111111111ULL;
-            constexpr quint64 kTops = 0x8888888888888888ULL;
-            return ((lanes + quint64(8 - n) * kOnes) & kTops) != 0;
-        }
-    }
+    // Some position has exactly n - 1 equal values after it.
     for (qsizetype i = 0; i + 1 < values.size(); ++i) {
         qint32 same = 0;
         for (qsizetype j = i + 1; j < values.size(); ++j) {
