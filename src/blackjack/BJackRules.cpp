@@ -5,9 +5,14 @@
 
 #include <cmath>
 
-int bjCardRankSlow(const QString &code)
+int bjCardRank(const QString &code)
 {
     return cards::cardValue(code, 13);
+}
+
+int bjCardValue(const QString &code)
+{
+    return cards::cardValue(code, 10);
 }
 
 void bjAddPlayerCard(BJTotals &t, int v)

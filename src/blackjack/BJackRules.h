@@ -10,27 +10,9 @@
 
 // The rank 1..13 of a card code (ace 1, king 13), as the deck class reads it; two cards
 // may be split when equal. A code without a rank reads as an ace.
-int bjCardRankSlow(const QString &code);
-inline int bjCardRank(const QString &code)
-{
-    // Every card of a shoe is a letter and two digits; anything else is read the long way.
-    if (code.size() == 3) {
-        const char16_t tens = code.at(1).unicode();
-        const char16_t ones = code.at(2).unicode();
-        if (tens >= u'0' && tens <= u'1' && ones >= u'0' && ones <= u'9') {
-            const int rank = (tens - u'0') * 10 + (ones - u'0');
-            if (rank >= 1 && rank <= 13)
-                return rank;
-        }
-    }
-    return bjCardRankSlow(code);
-}
+int bjCardRank(const QString &code);
 // Blackjack value of a card code: its rank clamped to 1..10 (ace 1, court cards 10).
-inline int bjCardValue(const QString &code)
-{
-    const int rank = bjCardRank(code);
-    return rank > 10 ? 10 : rank;
-}
+int bjCardValue(const QString &code);
 // What one card adds to the running count: +1 for 2 to 6, -1 for tens and aces
 // (values 10 to 13 and 1), 0 otherwise.
 inline int bjCountValue(int cardValue)
