@@ -72,11 +72,6 @@ int dealerTotalOf(const Hand &hand, ValueOf valueOf, bool *soft)
 
 } // namespace
 
-int bjDealerTotal(const QStringList &hand, bool *soft)
-{
-    return dealerTotalOf(hand, [](const QString &code) { return bjCardValue(code); }, soft);
-}
-
 double bjMultiple(BJResult code)
 {
     switch (code) {
