@@ -551,17 +551,9 @@ TEST(GolfTurns, APersonAndTheComputerPlaceACardThroughOneExchange)
 
 TEST(GolfTurns, OnlyThePersonsPathAsksWhoPlaysTheSeat)
 {
-    GolfGame g;
-    g.gameReinit("0^A\t1^B\t0^C\t0^D", 9, false);
-    g.beginHand();
-    g.newHand(orderedDeck());
-    for (int tick = 0; tick < 18; ++tick)
-        g.dealTick();
-    g.userDraw();
-    g.pickUp(GolfGame::Pile::Draw);
-    g.dropOnDiscard();
-    g.clickSlot(1, 0);
-    g.nextPlayer();
+    Table t(9, false, orderedDeck(), QStringLiteral("0^A\t1^B\t0^C\t0^D"));
+    t.drawDiscardTurnUp();
+    GolfGame &g = t.game;
     ASSERT_EQ(g.curPlayer(), 2);
     // A card carried during the computer's turn is not the person's to place.
     EXPECT_FALSE(g.pickUp(GolfGame::Pile::Discard));
