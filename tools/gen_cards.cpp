@@ -401,8 +401,8 @@ void drawCourtHalf(QPainter &p, Suit suit, int rank)
         // Spear (halberd for spades).
         p.setPen(QPen(QColor(0x8A, 0x5A, 0x2B), 1.2));
         p.drawLine(QPointF(35, 8), QPointF(35, 37));
-        QPainterPath head = poly({{35, 1.5}, {37, 8}, {33, 8}});
-        outlined(p, head, QColor(0xC3, 0xCA, 0xD2), 0.5);
+        QPainterPath blade = poly({{35, 1.5}, {37, 8}, {33, 8}});
+        outlined(p, blade, QColor(0xC3, 0xCA, 0xD2), 0.5);
         if (suit == Suit::Spades) {
             QPainterPath hook;
             hook.moveTo(35, 9);

@@ -18,21 +18,21 @@ namespace JOB {
 class cardCnv : public myBufferedCnv
 {
 public:
-    cardCnv(int index, QWidget *parent) : myBufferedCnv(parent), index(index) {}
+    cardCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
     const int index;
 };
 
 class holdCnv : public myBufferedCnv
 {
 public:
-    holdCnv(int index, QWidget *parent) : myBufferedCnv(parent), index(index) {}
+    holdCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
     const int index;
 };
 
 class numTxt : public QLabel
 {
 public:
-    numTxt(int index, QWidget *parent) : QLabel(parent), index(index)
+    numTxt(int position, QWidget *parent) : QLabel(parent), index(position)
     {
         QFont f = QApplication::font();
         f.setPixelSize(9);

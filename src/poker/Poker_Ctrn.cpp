@@ -49,14 +49,14 @@ namespace TCP {
 class dlrCardCnv : public myBufferedCnv
 {
 public:
-    dlrCardCnv(int index, QWidget *parent) : myBufferedCnv(parent), index(index) {}
+    dlrCardCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
     const int index;
 };
 
 class plCardCnv : public myBufferedCnv
 {
 public:
-    plCardCnv(int index, QWidget *parent) : myBufferedCnv(parent), index(index) {}
+    plCardCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
     const int index;
 };
 

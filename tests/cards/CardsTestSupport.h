@@ -33,8 +33,8 @@ inline void PrintTo(const QStringList &list, std::ostream *os)
 class FakeSound : public Sound
 {
 public:
-    explicit FakeSound(QString path, int lengthMs = 40, int stopAfterMs = -1)
-        : path(std::move(path)), length(lengthMs), stopAfterMs(stopAfterMs)
+    explicit FakeSound(QString soundPath, int lengthMs = 40, int stopAfter = -1)
+        : path(std::move(soundPath)), length(lengthMs), stopAfterMs(stopAfter)
     {
     }
 

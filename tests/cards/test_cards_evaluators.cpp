@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         JobCase{"pair_of_twos", hand({"c02", "s02", "h10", "d04", "c06"}), "No Score", 0},
         JobCase{"nothing", hand({"c02", "s05", "h07", "d09", "c13"}), "No Score", 0},
         JobCase{"four_to_a_straight", hand({"c02", "s03", "h04", "d05", "c07"}), "No Score", 0}),
-    [](const auto &info) { return std::string(info.param.label); });
+    [](const auto &test) { return std::string(test.param.label); });
 
 TEST(JobHandRules, EveryOrderOfARoyalFlushIsARoyalFlush)
 {
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairPlusCase{"king_ace_two", hand({"c13", "s01", "h02"}), 0.0},
         PairPlusCase{"queen_high", hand({"c12", "s05", "h03"}), 0.0},
         PairPlusCase{"two_five_nine", hand({"c02", "s05", "h09"}), 0.0}),
-    [](const auto &info) { return std::string(info.param.label); });
+    [](const auto &test) { return std::string(test.param.label); });
 
 // Every three-card hand of a deck by its pair-plus multiple. The top line
 // holds the 48 straight flushes plus the 28 other suited hands of three ranks
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         WinnerCase{"dealer_ten_jack_queen_suited_beats_ace_two_three_suited", hand({"s10", "s11", "s12"}), hand({"c01", "c02", "c03"}), 0},
         WinnerCase{"dealer_ace_king_queen_suited_beats_nine_ten_jack_suited", hand({"d01", "d13", "d12"}), hand({"h09", "h10", "h11"}), 0},
         WinnerCase{"dealer_ace_two_three_suited_beats_flush", hand({"c01", "c02", "c03"}), hand({"s02", "s05", "s09"}), 0}),
-    [](const auto &info) { return std::string(info.param.label); });
+    [](const auto &test) { return std::string(test.param.label); });
 
 TEST(PokerWinnerMessages, HandsOfUnequalSizeCannotBeComparedAndPush)
 {

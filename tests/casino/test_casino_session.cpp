@@ -142,14 +142,14 @@ TEST_F(Session, SecondStakeRefusalsChangeNothing)
         SCOPED_TRACE(c.what);
         RecordingStore s;
         s.players = {{QStringLiteral("Ann"), c.cash, c.bet}};
-        CasinoSession session(s);
-        ASSERT_TRUE(session.choosePlayer(0));
-        ASSERT_TRUE(session.takeStake());
-        const double cash = session.cash();
+        CasinoSession own(s);
+        ASSERT_TRUE(own.choosePlayer(0));
+        ASSERT_TRUE(own.takeStake());
+        const double cash = own.cash();
         const int stores = int(s.stores.size());
-        EXPECT_EQ(session.takeSecondStake(), c.expected);
-        EXPECT_EQ(session.cash(), cash);
-        EXPECT_EQ(session.bet(), c.bet);
+        EXPECT_EQ(own.takeSecondStake(), c.expected);
+        EXPECT_EQ(own.cash(), cash);
+        EXPECT_EQ(own.bet(), c.bet);
         EXPECT_EQ(s.stores.size(), stores);
     }
 }
@@ -164,12 +164,12 @@ TEST_F(Session, ResultsAreCreditedAtTheStakeOfTheirHand)
         SCOPED_TRACE(c.multiple);
         RecordingStore s;
         s.players = {{QStringLiteral("Ann"), 100.0, 5}};
-        CasinoSession session(s);
-        ASSERT_TRUE(session.choosePlayer(0));
-        ASSERT_TRUE(session.takeStake());
+        CasinoSession own(s);
+        ASSERT_TRUE(own.choosePlayer(0));
+        ASSERT_TRUE(own.takeStake());
         s.stores.clear();
-        session.credit(c.multiple);
-        EXPECT_EQ(session.cash(), c.cash);
+        own.credit(c.multiple);
+        EXPECT_EQ(own.cash(), c.cash);
         if (c.multiple == 0.0)
             EXPECT_TRUE(s.stores.isEmpty()) << "a lost hand changes nothing to store";
         else
