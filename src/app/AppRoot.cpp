@@ -46,9 +46,9 @@ void attachGames(JacksScrn *casino)
 
 JacksScrn *casinoWindow()
 {
-    if (JacksScrn *open = JacksScrn::instance())
+    if (JacksScrn *open = JacksScrn::existing())
         return open;
-    JacksScrn *casino = JacksScrn::create();
+    JacksScrn *casino = JacksScrn::instance();
     attachGames(casino);
     return casino;
 }

@@ -96,7 +96,7 @@ Canvas *makeArrow(QWidget *parent, const QString &name, const QRect &r, QPixmap 
 
 QPointer<JacksScrn> JacksScrn::instance_;
 
-JacksScrn *JacksScrn::instance()
+JacksScrn *JacksScrn::existing()
 {
     // A closed window waits for its deferred deletion; it is no longer the casino window.
     if (instance_ && instance_->closed_)
@@ -104,9 +104,9 @@ JacksScrn *JacksScrn::instance()
     return instance_;
 }
 
-JacksScrn *JacksScrn::create()
+JacksScrn *JacksScrn::instance()
 {
-    if (JacksScrn *open = instance())
+    if (JacksScrn *open = existing())
         return open;
     auto *w = new JacksScrn();
     instance_ = w;

@@ -21,8 +21,8 @@ class newCnvBtn;
 class redCnvBtn;
 
 // The casino window: holds the chosen player's cash and bet, hosts the game panels and
-// the game chooser, and takes every stake. At most one exists; reach it through
-// instance(). The window knows each game only through its interface in CasinoPanel.h:
+// the game chooser, and takes every stake. At most one exists: the composition root
+// builds it through instance(), everyone else finds it with existing(). The window knows each game only through its interface in CasinoPanel.h:
 // the program's composition root builds the game panels and attaches them. The window
 // owns every dollar: a panel only reports results as multiples
 // of the bet its hand was staked with.
@@ -30,13 +30,13 @@ class JacksScrn : public QMainWindow, public CasinoHost, public MenuClient
 {
     Q_OBJECT
 public:
+    // The open casino window, or a new one (settings, controls, Open) with no game panel
+    // attached, returned unshown. Only the composition root calls it: it attaches the
+    // panels to a new window.
+    static JacksScrn *instance();
     // The open casino window, or null. Never builds one, and never returns a window that
     // has been closed (even before its deferred deletion).
-    static JacksScrn *instance();
-    // Builds a new casino window (settings, controls, Open) with no game panel attached
-    // and returns it unshown; while a casino window is open, returns that one instead.
-    // The composition root calls it and attaches the panels.
-    static JacksScrn *create();
+    static JacksScrn *existing();
 
     ~JacksScrn() override;
 

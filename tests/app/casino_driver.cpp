@@ -52,7 +52,7 @@ void play(const QByteArray &step)
 {
     if (splashScrn *splash = splashScrn::instance())
         QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(200, 200));
-    JacksScrn *w = JacksScrn::instance();
+    JacksScrn *w = JacksScrn::existing();
     if (!w)
         fail("no casino window after the splash window");
     if (w->PlayerMenu->count() < 3)

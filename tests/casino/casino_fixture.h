@@ -64,7 +64,7 @@ protected:
     void TearDown() override
     {
         safety.stop();
-        if (JacksScrn *w = JacksScrn::instance())
+        if (JacksScrn *w = JacksScrn::existing())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DBManager::resetForTest();
@@ -91,7 +91,7 @@ protected:
     // A casino window with no game panel; the test attaches its own.
     JacksScrn *openBare()
     {
-        JacksScrn *w = JacksScrn::create();
+        JacksScrn *w = JacksScrn::instance();
         w->show();
         return w;
     }

@@ -34,7 +34,7 @@ QString prefsFile() { return AppPaths::dataDir() + QStringLiteral("/zq09.prefs")
 TEST_F(CasinoWindow, NewWindowShowsTheChooserAndNoPlayer)
 {
     JacksScrn *w = open();
-    EXPECT_EQ(JacksScrn::instance(), w) << "a second window was built";
+    EXPECT_EQ(JacksScrn::existing(), w) << "a second window was built";
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Quorvel"));
     EXPECT_EQ(w->surface()->size(), QSize(800, 600));
     EXPECT_NE(w->menuBar(), nullptr);
@@ -353,7 +353,7 @@ TEST_F(CasinoWindow, ChooserStoresItsOptionsOnEveryPictureClick)
     chooser->BJShowStatsBox->setValue(false);
     QTest::mouseClick(chooser->GameCnv(3), Qt::LeftButton);
     EXPECT_FALSE(PrefsModule::prShowStats);
-    EXPECT_EQ(JacksScrn::instance(), nullptr);
+    EXPECT_EQ(JacksScrn::existing(), nullptr);
     if (GolfScrn *golf = GolfScrn::existing())
         golf->close();
 
