@@ -10,6 +10,7 @@
 #include "cards/Resources.h"
 #include "cards/PrefsModule.h"
 #include "casino/JacksScrn.h"
+#include "casino/Pref_Ctrn.h"
 #include "poker/JOB_Ctrn.h"
 #include "shell/DBManager.h"
 #include "shell/controls/newCnvBtn.h"
@@ -184,6 +185,36 @@ protected:
     ScopedHook<Notifier::Handler> noticeHook{&Notifier::setHandler,
                                              [this](const QString &text) { notices << text; }};
     QTimer safety;
+};
+
+// A game played through the program's window with the real card faces.
+class CasinoTableTest : public CasinoWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        CasinoWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        cardPics::initCardPics();
+    }
+
+    // The program's window with a stored player of that cash and bet chosen, showing the
+    // game through its chooser picture.
+    JacksScrn *openPlaying(CasinoGame game, const QString &player, const QString &cashText,
+                           qint32 bet)
+    {
+        addStoredPlayer(player, cashText, bet);
+        JacksScrn *w = open();
+        choosePlayer(w, player);
+        EXPECT_EQ(w->getCurPlayer(), player);
+        EXPECT_EQ(w->getCurBet(), bet);
+        QTest::mouseClick(w->Pref_Ctrn1->GameCnv(static_cast<int>(game)), Qt::LeftButton);
+        EXPECT_EQ(w->whichGame(), static_cast<int>(game));
+        return w;
+    }
+
+    static QString caption(JacksScrn *w) { return w->dealBtn->myCaption(); }
 };
 
 } // namespace casinotest
