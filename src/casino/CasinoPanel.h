@@ -31,6 +31,13 @@ public:
     // True when the cash covers half the current bet: the blackjack panel offers insurance
     // or even money only then. A host that cannot tell answers false.
     virtual bool coversHalfBet() const { return false; }
+    // The second stake of a double or a split: one more stake equal to the current bet,
+    // after which the bet is doubled. Refused, with nothing changed, with a beep when the
+    // bet cannot be doubled, or with the message of decreCash when the cash does not
+    // cover it.
+    virtual bool takeSecondStake() = 0;
+    // A surrender: half the hand's stake goes back to the cash; the bet stays.
+    virtual void refundHalf() = 0;
 };
 
 // The protocol every casino game panel implements (a 600 x 294 panel on the casino

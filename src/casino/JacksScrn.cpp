@@ -688,6 +688,12 @@ bool JacksScrn::takeSecondStake()
     return true;
 }
 
+void JacksScrn::refundHalf()
+{
+    session_.refundHalf();
+    setBetFlds();
+}
+
 void JacksScrn::dblDownBtn_MouseUp()
 {
     dblDownBtn->hndlMouseUp();
@@ -732,8 +738,7 @@ void JacksScrn::surrenderBtn_MouseUp()
         QApplication::beep();
         return;
     }
-    session_.refundHalf();
-    setBetFlds();
+    refundHalf();
     BJack_Ctrn1->playerSurrenders();
 }
 

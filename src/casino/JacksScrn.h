@@ -46,6 +46,8 @@ public:
     bool playerSet() const override;
     bool decreCash() override;
     bool coversHalfBet() const override;
+    bool takeSecondStake() override;
+    void refundHalf() override;
 
     // Public operations for the panels and the other windows.
     void insertNewPlayer(const QString &name);
@@ -138,10 +140,6 @@ private:
     bool getPlayerData(int index);
     bool askChange();
     bool setTheBet();
-    // The second stake of a double or a split: refused with a beep when the bet cannot be
-    // doubled, or with a message when the cash does not cover it; when taken, the bet
-    // shown is doubled.
-    bool takeSecondStake();
     void showMessage(const QString &text);
     bool gameAvailable(CasinoGame game) const;
     // While any panel has a hand on the table: beeps and answers true, and the caller

@@ -29,6 +29,8 @@ public:
     QString getCurPlayer() const override { return QStringLiteral("Tester"); }
     bool playerSet() const override { return true; }
     bool decreCash() override { return true; }
+    bool takeSecondStake() override { return false; }
+    void refundHalf() override {}
 };
 
 QStringList allCodes()
