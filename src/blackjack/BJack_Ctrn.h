@@ -1,6 +1,6 @@
 #pragma once
 #include "blackjack/BJackRules.h"
-#include "casino/CasinoPanel.h"
+#include "blackjack/BlackjackPanel.h"
 
 #include <memory>
 #include <vector>

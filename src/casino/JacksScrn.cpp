@@ -288,7 +288,7 @@ bool JacksScrn::coversHalfBet() const
 
 bool JacksScrn::decreCash()
 {
-    return Poker_Ctrn1_decreCash();
+    return setTheBet();
 }
 
 bool JacksScrn::allPanelsAllowBet() const
@@ -318,34 +318,28 @@ bool JacksScrn::placePanel(CasinoPanel *panel, CasinoGame game, const QString &n
     panel->hide();
     // The panels lie below the action buttons and the chooser, as if built before them.
     panel->stackUnder(standBtn);
+    // Results belong to stakes already taken: credited whatever game is shown.
+    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::upDateCash);
+    connect(panel, &CasinoPanel::buttonFacesChanged, this, [this, panel] { panelFacesChanged(panel); });
     return true;
 }
 
-void JacksScrn::attachJacks(JacksPanel *panel)
+void JacksScrn::attachJacks(CasinoPanel *panel)
 {
-    if (!placePanel(panel, CasinoGame::JacksOrBetter, QStringLiteral("JOB_Ctrn1")))
-        return;
-    JOB_Ctrn1 = panel;
-    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::JOB_Ctrn1_addWinnings);
-    connect(panel, &JacksPanel::setDealBtn, this, &JacksScrn::JOB_Ctrn1_setDealBtn);
+    if (placePanel(panel, CasinoGame::JacksOrBetter, QStringLiteral("JOB_Ctrn1")))
+        JOB_Ctrn1 = panel;
 }
 
-void JacksScrn::attachBlackjack(BlackjackPanel *panel)
+void JacksScrn::attachBlackjack(CasinoPanel *panel)
 {
-    if (!placePanel(panel, CasinoGame::Blackjack, QStringLiteral("BJack_Ctrn1")))
-        return;
-    BJack_Ctrn1 = panel;
-    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::BJack_Ctrn1_addWinnings);
-    connect(panel, &BlackjackPanel::setButtons, this, &JacksScrn::BJack_Ctrn1_setButtons);
+    if (placePanel(panel, CasinoGame::Blackjack, QStringLiteral("BJack_Ctrn1")))
+        BJack_Ctrn1 = panel;
 }
 
-void JacksScrn::attachPoker(PokerPanel *panel)
+void JacksScrn::attachPoker(CasinoPanel *panel)
 {
-    if (!placePanel(panel, CasinoGame::ThreeCardPoker, QStringLiteral("Poker_Ctrn1")))
-        return;
-    Poker_Ctrn1 = panel;
-    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::Poker_Ctrn1_addWinnings);
-    connect(panel, &PokerPanel::setButtons, this, &JacksScrn::Poker_Ctrn1_setButtons);
+    if (placePanel(panel, CasinoGame::ThreeCardPoker, QStringLiteral("Poker_Ctrn1")))
+        Poker_Ctrn1 = panel;
 }
 
 void JacksScrn::setGolfOpener(std::function<void()> openGolf)
@@ -392,10 +386,8 @@ void JacksScrn::PlayerMenu_Change(int row)
     // Stores the outgoing player, then loads the chosen one.
     if (!getPlayerData(row - 1))
         return;
-    if (BJack_Ctrn1 && BJack_Ctrn1->isVisible())
-        BJack_Ctrn1->init();
-    else if (Poker_Ctrn1 && Poker_Ctrn1->isVisible())
-        Poker_Ctrn1->init();
+    if (CasinoPanel *shown = panel(WhichGame_))
+        shown->playerChosen();
 }
 
 void JacksScrn::insertNewPlayer(const QString &name)
@@ -457,6 +449,9 @@ void JacksScrn::arrowClicked(bool up, Qt::KeyboardModifiers modifiers)
 
 bool JacksScrn::setTheBet()
 {
+    // A table's clearing may wait for its shuffle sound past the window's closing.
+    if (closed_)
+        return false;
     if (session_.takeStake()) {
         cashCnv->update();
         return true;
@@ -557,27 +552,44 @@ void JacksScrn::initGameVars(CasinoGame game)
     }
     WhichGame_ = game;
     // Buttons another game left showing must not act on this one.
-    standBtn->hide();
-    dblDownBtn->hide();
-    SplitBtn->hide();
-    surrenderBtn->hide();
+    showButtons(ButtonFaces());
     for (const GameRow &row : kGames)
         if (CasinoPanel *p = panel(row.game))
             p->setVisible(row.game == game);
     if (game == CasinoGame::Chooser) {
         Pref_Ctrn1->show();
-        dealBtn->hide();
-        dealBtn->update();
-        dealTxt->hide();
         return;
     }
-    panel(game)->init();
-    if (game == CasinoGame::ThreeCardPoker)
-        return; // the poker panel's setButtons(0), raised by init, sets the deal button
-    dealBtn->setCaption(QStringLiteral("Deal"), true);
-    dealBtn->show();
-    dealBtn->update();
-    dealTxt->show();
+    CasinoPanel *shown = panel(game);
+    QPointer<CasinoPanel> alive(shown);
+    shown->init();
+    if (alive)
+        showButtons(shown->buttonFaces());
+}
+
+void JacksScrn::showButtons(const ButtonFaces &faces)
+{
+    const auto draw = [](newCnvBtn *button, const ButtonFace &face, bool isAction) {
+        // A hidden button keeps its last caption.
+        if (face.shown)
+            button->setCaption(face.caption, isAction);
+        button->setVisible(face.shown);
+        button->update();
+    };
+    draw(dealBtn, faces.deal, true);
+    dealTxt->setVisible(faces.deal.shown);
+    draw(standBtn, faces.stand, false);
+    draw(dblDownBtn, faces.dblDown, false);
+    draw(SplitBtn, faces.split, false);
+    draw(surrenderBtn, faces.surrender, false);
+}
+
+void JacksScrn::panelFacesChanged(CasinoPanel *changed)
+{
+    // The shared buttons follow the shown game only; a hidden table's hand was ended
+    // when its game was left or is ended when it is chosen again.
+    if (changed == panel(WhichGame_))
+        showButtons(changed->buttonFaces());
 }
 
 bool JacksScrn::refusedMidHand() const
@@ -608,38 +620,8 @@ void JacksScrn::Pref_Ctrn1_gameBtnClicked(int game)
 
 void JacksScrn::hndlDealBtn()
 {
-    const QString caption = dealBtn->myCaption();
-    // Clearing a finished table can wait for the shuffle sound, and a Quit or a signal
-    // may close this window meanwhile: a closed window takes no stake.
-    QPointer<JacksScrn> self(this);
-    const auto stillOpen = [&self] { return self && !self->closed_; };
-    if (WhichGame_ == CasinoGame::JacksOrBetter && JOB_Ctrn1) {
-        if (caption == QLatin1String("Deal")) {
-            JOB_Ctrn1->checkReinit();
-            if (!stillOpen() || (JOB_Ctrn1->allowBet() && !setTheBet()))
-                return;
-        }
-        JOB_Ctrn1->doTheDeal();
-    } else if (WhichGame_ == CasinoGame::ThreeCardPoker && Poker_Ctrn1) {
-        if (caption == QLatin1String("Reset"))
-            Poker_Ctrn1->checkReinit();
-        else
-            Poker_Ctrn1->doTheDeal();
-    } else if (WhichGame_ == CasinoGame::Blackjack && BJack_Ctrn1) {
-        if (caption == QLatin1String("Deal")) {
-            BJack_Ctrn1->checkReinit();
-            if (!stillOpen() || (BJack_Ctrn1->allowBet() && !setTheBet()))
-                return;
-            BJack_Ctrn1->doTheDeal();
-        } else if (caption == QLatin1String("Hit")) {
-            dblDownBtn->hide();
-            SplitBtn->hide();
-            surrenderBtn->hide();
-            BJack_Ctrn1->hitThePlayer(false);
-        } else {
-            showMessage(QStringLiteral("Error in the deal button's logic"));
-        }
-    }
+    if (CasinoPanel *shown = panel(WhichGame_))
+        shown->dealPressed();
 }
 
 void JacksScrn::dealBtn_MouseUp()
@@ -648,28 +630,32 @@ void JacksScrn::dealBtn_MouseUp()
     hndlDealBtn();
 }
 
-void JacksScrn::JOB_Ctrn1_addWinnings(double amount)
-{
-    upDateCash(amount);
-}
-
-void JacksScrn::JOB_Ctrn1_setDealBtn(bool isDeal)
-{
-    // Like the other tables' button events: a hand finished on a hidden table must not
-    // caption the button of the game that is shown.
-    if (WhichGame_ != CasinoGame::JacksOrBetter)
-        return;
-    dealBtn->setCaption(isDeal ? QStringLiteral("Deal") : QStringLiteral("Draw"), true);
-    dealBtn->update();
-}
-
 void JacksScrn::standBtn_MouseUp()
 {
     standBtn->hndlMouseUp();
-    if (WhichGame_ == CasinoGame::Blackjack && BJack_Ctrn1)
-        BJack_Ctrn1->playerStands();
-    else if (WhichGame_ == CasinoGame::ThreeCardPoker && Poker_Ctrn1)
-        Poker_Ctrn1->playerFolds();
+    if (CasinoPanel *shown = panel(WhichGame_))
+        shown->standPressed();
+}
+
+void JacksScrn::dblDownBtn_MouseUp()
+{
+    dblDownBtn->hndlMouseUp();
+    if (CasinoPanel *shown = panel(WhichGame_))
+        shown->dblDownPressed();
+}
+
+void JacksScrn::SplitBtn_MouseUp()
+{
+    SplitBtn->hndlMouseUp();
+    if (CasinoPanel *shown = panel(WhichGame_))
+        shown->splitPressed();
+}
+
+void JacksScrn::surrenderBtn_MouseUp()
+{
+    surrenderBtn->hndlMouseUp();
+    if (CasinoPanel *shown = panel(WhichGame_))
+        shown->surrenderPressed();
 }
 
 bool JacksScrn::takeSecondStake()
@@ -694,121 +680,15 @@ void JacksScrn::refundHalf()
     setBetFlds();
 }
 
-void JacksScrn::dblDownBtn_MouseUp()
-{
-    dblDownBtn->hndlMouseUp();
-    if (WhichGame_ != CasinoGame::Blackjack || !BJack_Ctrn1)
-        return;
-    // The hand is asked first: no stake is ever taken for a move it then refuses.
-    if (!BJack_Ctrn1->mayDouble()) {
-        QApplication::beep();
-        return;
-    }
-    if (!takeSecondStake())
-        return;
-    BJack_Ctrn1->hitThePlayer(true);
-}
-
-void JacksScrn::SplitBtn_MouseUp()
-{
-    SplitBtn->hndlMouseUp();
-    if (WhichGame_ != CasinoGame::Blackjack || !BJack_Ctrn1)
-        return;
-    if (!BJack_Ctrn1->maySplit()) {
-        QApplication::beep();
-        return;
-    }
-    // Refused: the hand goes on unsplit and the button stays.
-    if (!takeSecondStake())
-        return;
-    BJack_Ctrn1->playerSplits();
-    // With the window's one bet, a double or a surrender of a split hand would charge and
-    // pay the wrong stake: neither is offered after a split.
-    SplitBtn->hide();
-    dblDownBtn->hide();
-    surrenderBtn->hide();
-}
-
-void JacksScrn::surrenderBtn_MouseUp()
-{
-    surrenderBtn->hndlMouseUp();
-    if (WhichGame_ != CasinoGame::Blackjack || !BJack_Ctrn1)
-        return;
-    if (!BJack_Ctrn1->maySurrender()) {
-        QApplication::beep();
-        return;
-    }
-    refundHalf();
-    BJack_Ctrn1->playerSurrenders();
-}
-
-void JacksScrn::BJack_Ctrn1_addWinnings(double amount)
-{
-    // Results belong to stakes already taken: credited whatever game is shown.
-    upDateCash(amount);
-}
-
-void JacksScrn::BJack_Ctrn1_setButtons(bool canSplit, bool handOver)
-{
-    // The shared buttons follow the shown game only; a hidden table's hand was ended
-    // when its game was left or is ended when it is chosen again.
-    if (WhichGame_ != CasinoGame::Blackjack)
-        return;
-    dealBtn->setCaption(handOver ? QStringLiteral("Deal") : QStringLiteral("Hit"), true);
-    dealBtn->update();
-    standBtn->setCaption(QStringLiteral("Stand"), false);
-    standBtn->update();
-    standBtn->setVisible(!handOver);
-    dblDownBtn->setVisible(!handOver);
-    surrenderBtn->setVisible(!handOver);
-    SplitBtn->setVisible(canSplit);
-}
-
-void JacksScrn::Poker_Ctrn1_setButtons(int buttonState)
-{
-    if (WhichGame_ != CasinoGame::ThreeCardPoker)
-        return;
-    switch (buttonState) {
-    case 0:
-        dealBtn->hide();
-        dealBtn->update();
-        dealTxt->hide();
-        standBtn->hide();
-        standBtn->update();
-        break;
-    case 1:
-        dealBtn->setCaption(QStringLiteral("Deal"), true);
-        dealBtn->show();
-        dealBtn->update();
-        dealTxt->show();
-        break;
-    case 2:
-        dealBtn->setCaption(QStringLiteral("Play"), true);
-        dealBtn->update();
-        standBtn->setCaption(QStringLiteral("Fold"), false);
-        standBtn->show();
-        standBtn->update();
-        break;
-    case 3:
-        dealBtn->setCaption(QStringLiteral("Reset"), true);
-        dealBtn->update();
-        standBtn->hide();
-        standBtn->update();
-        break;
-    default:
-        break;
-    }
-}
-
-bool JacksScrn::Poker_Ctrn1_decreCash()
-{
-    return setTheBet();
-}
-
-void JacksScrn::Poker_Ctrn1_addWinnings(double amount)
-{
-    upDateCash(amount);
-}
+// The panels' events by their handler names. Every panel's events reach the window
+// through the connections placePanel makes; these only forward to the same handlers.
+void JacksScrn::JOB_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
+void JacksScrn::JOB_Ctrn1_setDealBtn(bool) { panelFacesChanged(JOB_Ctrn1); }
+void JacksScrn::BJack_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
+void JacksScrn::BJack_Ctrn1_setButtons(bool, bool) { panelFacesChanged(BJack_Ctrn1); }
+void JacksScrn::Poker_Ctrn1_setButtons(int) { panelFacesChanged(Poker_Ctrn1); }
+bool JacksScrn::Poker_Ctrn1_decreCash() { return decreCash(); }
+void JacksScrn::Poker_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
 
 // ---------------------------------------------------------------------------
 // Menus and keys
@@ -928,10 +808,9 @@ bool JacksScrn::Event_KeyDown(int key, const QString &text)
             hndlDealBtn();
         return true;
     }
-    if (text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('5')) {
-        if (JOB_Ctrn1)
-            JOB_Ctrn1->holdACard(text.at(0).unicode() - '1');
-        return false;
+    if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')) {
+        if (CasinoPanel *shown = panel(WhichGame_))
+            shown->digitPressed(text.at(0).unicode() - '0');
     }
     return false;
 }

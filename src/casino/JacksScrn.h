@@ -67,14 +67,15 @@ public:
     // Places a game's panel on the table (hidden, under the action buttons), makes the
     // window its host and binds its events. Until a panel is placed, its game cannot be
     // chosen. A second panel for the same game is refused.
-    void attachJacks(JacksPanel *panel);
-    void attachBlackjack(BlackjackPanel *panel);
-    void attachPoker(PokerPanel *panel);
+    void attachJacks(CasinoPanel *panel);
+    void attachBlackjack(CasinoPanel *panel);
+    void attachPoker(CasinoPanel *panel);
     // What choosing golf does once this window has closed (the root shows the golf
     // window). Until it is set, golf cannot be chosen.
     void setGolfOpener(std::function<void()> openGolf);
 
-    // Panel events (public so that a panel's owner, or a test, can raise them).
+    // The panels' events by their handler names (public so that a panel's owner, or a
+    // test, can raise them). Each forwards to the handler that placing a panel connects.
     void JOB_Ctrn1_addWinnings(double amount);
     void JOB_Ctrn1_setDealBtn(bool isDeal);
     void BJack_Ctrn1_addWinnings(double amount);
@@ -99,9 +100,9 @@ public:
     QWidget *LBorder = nullptr;
     QComboBox *PlayerMenu = nullptr;
     QLabel *StaticText9 = nullptr;
-    JacksPanel *JOB_Ctrn1 = nullptr;
-    BlackjackPanel *BJack_Ctrn1 = nullptr;
-    PokerPanel *Poker_Ctrn1 = nullptr;
+    CasinoPanel *JOB_Ctrn1 = nullptr;
+    CasinoPanel *BJack_Ctrn1 = nullptr;
+    CasinoPanel *Poker_Ctrn1 = nullptr;
     newCnvBtn *standBtn = nullptr;
     newCnvBtn *dblDownBtn = nullptr;
     newCnvBtn *SplitBtn = nullptr;
@@ -136,6 +137,10 @@ private:
     // The game's panel, null for the chooser, golf, and a game without a panel.
     CasinoPanel *panel(CasinoGame game) const;
     void initGameVars(CasinoGame game);
+    // Draws the action buttons as the faces ask.
+    void showButtons(const ButtonFaces &faces);
+    // A panel's faces changed: drawn when it is the shown one.
+    void panelFacesChanged(CasinoPanel *changed);
     void setBetFlds();
     bool getPlayerData(int index);
     bool askChange();

@@ -2,13 +2,16 @@
 // recording panels: stakes, doubled bets, half-bet returns and the shared buttons.
 #include "casino_fixture.h"
 
+#include "blackjack/BlackjackPanel.h"
 #include "cards/cards.h"
 #include "casino/Pref_Ctrn.h"
 #include "poker/JOB_Ctrn.h"
+#include "poker/PokerPanel.h"
 #include "shell/controls/redCnvBtn.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QSignalSpy>
 
 using casinotest::CasinoWindowTest;
 
@@ -50,6 +53,38 @@ public:
     }
     void playerFolds() override { calls << QStringLiteral("playerFolds"); }
 };
+
+// Records what a panel asks of its host; every request is answered with `takes`.
+class RecordingHost : public CasinoHost
+{
+public:
+    QStringList asked;
+    bool takes = true;
+    qint32 getCurBet() const override { return 10; }
+    QString getCurPlayer() const override { return QStringLiteral("Ann"); }
+    bool playerSet() const override { return true; }
+    bool decreCash() override
+    {
+        asked << QStringLiteral("stake");
+        return takes;
+    }
+    bool takeSecondStake() override
+    {
+        asked << QStringLiteral("secondStake");
+        return takes;
+    }
+    void refundHalf() override { asked << QStringLiteral("refund"); }
+};
+
+// The captions of the buttons the faces show, in the window's order.
+QString shownFaces(const ButtonFaces &f)
+{
+    QStringList shown;
+    for (const ButtonFace &face : {f.deal, f.stand, f.dblDown, f.split, f.surrender})
+        if (face.shown)
+            shown << face.caption;
+    return shown.join(QLatin1Char(' '));
+}
 
 class CasinoProtocol : public CasinoWindowTest
 {
@@ -147,13 +182,6 @@ TEST_F(CasinoProtocol, BlackjackHitSplitSurrenderAndRefusedStakes)
     EXPECT_TRUE(shown(w->standBtn));
     click(w->standBtn);
     EXPECT_EQ(bj->calls.mid(3), (QStringList{"playerSurrenders", "hitThePlayer(0)", "playerStands"}));
-
-    // A caption the blackjack table never sets.
-    w->dealBtn->setCaption(QStringLiteral("Draw"), true);
-    QString message;
-    acceptNextMessage(&message);
-    click(w->dealBtn);
-    EXPECT_EQ(message, QStringLiteral("Error in the deal button's logic"));
 }
 
 TEST_F(CasinoProtocol, SplitTakesASecondStakeAndHidesItself)
@@ -359,4 +387,86 @@ TEST_F(CasinoProtocol, AMoveTheHandRefusesMovesNoMoney)
     emit bj->addWinnings(-3.95);
     EXPECT_EQ(cash(w), 1.0);
     EXPECT_FALSE(w->coversHalfBet());
+}
+
+// The blackjack table's presses without a window: the money each asks of the host comes
+// before the hand's move, and a move the hand or the host refuses goes no further.
+TEST(BlackjackPresses, EachPressAsksTheHostForItsMoneyBeforeTheHandMoves)
+{
+    using Press = void (CasinoPanel::*)();
+    struct Case {
+        const char *what;
+        bool playerTurn; // raised with setButtons before the press
+        bool handOnTable;
+        bool mayMove;
+        bool hostTakes;
+        Press press;
+        QStringList asked;
+        QStringList calls;
+    };
+    const Press deal = &CasinoPanel::dealPressed;
+    const Press dbl = &CasinoPanel::dblDownPressed;
+    const Press split = &CasinoPanel::splitPressed;
+    const Press surrender = &CasinoPanel::surrenderPressed;
+    const Case cases[] = {
+        {"a new hand", false, false, true, true, deal, {"stake"}, {"checkReinit", "doTheDeal"}},
+        {"a new hand the cash does not cover", false, false, true, false, deal, {"stake"}, {"checkReinit"}},
+        {"Deal during the reveal", false, true, true, true, deal, {}, {"checkReinit", "doTheDeal"}},
+        {"Hit", true, true, true, true, deal, {}, {"hitThePlayer(0)"}},
+        {"Stand", true, true, true, true, &CasinoPanel::standPressed, {}, {"playerStands"}},
+        {"Double", true, true, true, true, dbl, {"secondStake"}, {"hitThePlayer(1)"}},
+        {"Double the cash does not cover", true, true, true, false, dbl, {"secondStake"}, {}},
+        {"Double the hand refuses", true, true, false, true, dbl, {}, {}},
+        {"Split", true, true, true, true, split, {"secondStake"}, {"playerSplits"}},
+        {"Split the cash does not cover", true, true, true, false, split, {"secondStake"}, {}},
+        {"Split the hand refuses", true, true, false, true, split, {}, {}},
+        {"Surrender", true, true, true, true, surrender, {"refund"}, {"playerSurrenders"}},
+        {"Surrender the hand refuses", true, true, false, true, surrender, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingHost host;
+        host.takes = c.hostTakes;
+        FakeBlackjack table;
+        table.setHost(&host);
+        table.handOnTable = c.handOnTable;
+        table.mayMove = c.mayMove;
+        emit table.setButtons(true, !c.playerTurn);
+        (table.*c.press)();
+        EXPECT_EQ(host.asked, c.asked);
+        EXPECT_EQ(table.calls, c.calls);
+    }
+}
+
+TEST(BlackjackPresses, FacesFollowTheTurnAndAHitOrASplitEndsTheFirstMoves)
+{
+    RecordingHost host;
+    FakeBlackjack table;
+    table.setHost(&host);
+    QSignalSpy changes(&table, &CasinoPanel::buttonFacesChanged);
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Deal"));
+
+    emit table.setButtons(true, false);
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Hit Stand Double Split Surrender"));
+    host.takes = false;
+    table.splitPressed();
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Hit Stand Double Split Surrender"))
+        << "a refused split leaves the hand as it was";
+    host.takes = true;
+    table.splitPressed();
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Hit Stand"));
+
+    emit table.setButtons(false, true);
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Deal"));
+    emit table.setButtons(false, false);
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Hit Stand Double Surrender"));
+    table.dealPressed();
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Hit Stand"));
+    EXPECT_EQ(table.calls.last(), QStringLiteral("hitThePlayer(0)"));
+
+    // Only a change is raised.
+    const int raised = changes.count();
+    emit table.setButtons(false, true);
+    emit table.setButtons(false, true);
+    EXPECT_EQ(changes.count(), raised + 1);
 }
