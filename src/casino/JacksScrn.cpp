@@ -36,26 +36,6 @@ const QString kAddRow = QStringLiteral("Add New Player...");
 const QString kArrowTip = QStringLiteral("Hold 'shift' key to increment by 10.");
 const QColor kTitleBlue(0x41, 0x75, 0xBD);
 
-// One row per game: the Game menu item that starts it. A game's panel, when the program
-// has one, sits in the window's panel table at the game's number.
-struct GameRow
-{
-    CasinoGame game;
-    const char *menuItem;
-};
-constexpr GameRow kGames[] = {
-    {CasinoGame::JacksOrBetter, "GameJacksOrBetter"},
-    {CasinoGame::ThreeCardPoker, "GameCardPoker"},
-    {CasinoGame::Blackjack, "GameBlackjack"},
-    {CasinoGame::Golf, "GameGolfCardGame"},
-};
-
-bool hasPanelSlot(CasinoGame game)
-{
-    return game == CasinoGame::JacksOrBetter || game == CasinoGame::ThreeCardPoker
-        || game == CasinoGame::Blackjack;
-}
-
 // A centred label; its texts fit the fixed controls whatever the screen's resolution.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
                   const QColor &colour, int pixelSize = 0)
@@ -293,26 +273,25 @@ bool JacksScrn::decreCash()
 
 bool JacksScrn::allPanelsAllowBet() const
 {
-    for (CasinoPanel *p : panels_)
-        if (p && !p->allowBet())
-            return false;
-    return true;
+    return games_.allowBet();
 }
 
 CasinoPanel *JacksScrn::panel(CasinoGame game) const
 {
-    if (!hasPanelSlot(game))
-        return nullptr;
-    return panels_[size_t(static_cast<int>(game))];
+    return games_.panel(game);
 }
 
-bool JacksScrn::placePanel(CasinoPanel *panel, CasinoGame game, const QString &name)
+CasinoPanel *JacksScrn::shownPanel() const
 {
-    if (!panel || !hasPanelSlot(game) || this->panel(game))
-        return false;
-    panels_[size_t(static_cast<int>(game))] = panel;
+    return games_.panel(WhichGame_);
+}
+
+void JacksScrn::attach(CasinoGame game, CasinoPanel *panel)
+{
+    if (!games_.attach(game, panel))
+        return;
     panel->setParent(surface_);
-    panel->setObjectName(name);
+    panel->setObjectName(games_.row(game)->panelName);
     panel->setGeometry(100, 92, 600, 294);
     panel->setHost(this);
     panel->hide();
@@ -321,30 +300,11 @@ bool JacksScrn::placePanel(CasinoPanel *panel, CasinoGame game, const QString &n
     // Results belong to stakes already taken: credited whatever game is shown.
     connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::upDateCash);
     connect(panel, &CasinoPanel::buttonFacesChanged, this, [this, panel] { panelFacesChanged(panel); });
-    return true;
-}
-
-void JacksScrn::attachJacks(CasinoPanel *panel)
-{
-    if (placePanel(panel, CasinoGame::JacksOrBetter, QStringLiteral("JOB_Ctrn1")))
-        JOB_Ctrn1 = panel;
-}
-
-void JacksScrn::attachBlackjack(CasinoPanel *panel)
-{
-    if (placePanel(panel, CasinoGame::Blackjack, QStringLiteral("BJack_Ctrn1")))
-        BJack_Ctrn1 = panel;
-}
-
-void JacksScrn::attachPoker(CasinoPanel *panel)
-{
-    if (placePanel(panel, CasinoGame::ThreeCardPoker, QStringLiteral("Poker_Ctrn1")))
-        Poker_Ctrn1 = panel;
 }
 
 void JacksScrn::setGolfOpener(std::function<void()> openGolf)
 {
-    openGolf_ = std::move(openGolf);
+    games_.setWindowOpener(CasinoGame::Golf, std::move(openGolf));
 }
 
 void JacksScrn::PlayerMenu_Open()
@@ -386,7 +346,7 @@ void JacksScrn::PlayerMenu_Change(int row)
     // Stores the outgoing player, then loads the chosen one.
     if (!getPlayerData(row - 1))
         return;
-    if (CasinoPanel *shown = panel(WhichGame_))
+    if (CasinoPanel *shown = shownPanel())
         shown->playerChosen();
 }
 
@@ -430,14 +390,9 @@ void JacksScrn::RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers)
 
 void JacksScrn::arrowClicked(bool up, Qt::KeyboardModifiers modifiers)
 {
-    bool allowed = WhichGame_ == CasinoGame::Chooser;
-    if (CasinoPanel *shown = panel(WhichGame_))
-        allowed = shown->allowBet();
     // Hidden panels count too: a hand left on the table keeps its bet.
-    if (!allowed || !allPanelsAllowBet()) {
-        QApplication::beep();
+    if (refusedMidHand())
         return;
-    }
     // Window managers often take Alt with a click, so Shift does it too.
     const qint32 step = (modifiers & (Qt::AltModifier | Qt::ShiftModifier)) ? 10 : 1;
     if (up)
@@ -530,32 +485,32 @@ void JacksScrn::showMessage(const QString &text)
 
 bool JacksScrn::gameAvailable(CasinoGame game) const
 {
-    // Only the games this program has a panel (or the golf window) for can be chosen; the
-    // others change nothing.
+    // Only the games this program has a panel or a window for can be chosen; the others
+    // change nothing.
     if (game == CasinoGame::Chooser)
         return true;
-    if (game == CasinoGame::Golf)
-        return bool(openGolf_);
-    return panel(game) != nullptr;
+    const GameTable::Row *row = games_.row(game);
+    return row && row->playable();
 }
 
 void JacksScrn::initGameVars(CasinoGame game)
 {
     if (!gameAvailable(game))
         return;
-    if (game == CasinoGame::Golf) {
-        // Closing stores the player; the window is gone by the time golf shows.
-        const std::function<void()> openGolf = openGolf_;
+    if (const GameTable::Row *row = games_.row(game); row && !row->panel) {
+        // Closing stores the player; the window is gone by the time the game's own
+        // window shows.
+        const std::function<void()> openWindow = row->openWindow;
         close();
-        openGolf();
+        openWindow();
         return;
     }
     WhichGame_ = game;
     // Buttons another game left showing must not act on this one.
     showButtons(ButtonFaces());
-    for (const GameRow &row : kGames)
-        if (CasinoPanel *p = panel(row.game))
-            p->setVisible(row.game == game);
+    for (const GameTable::Row &row : games_.rows())
+        if (row.panel)
+            row.panel->setVisible(row.game == game);
     if (game == CasinoGame::Chooser) {
         Pref_Ctrn1->show();
         return;
@@ -588,7 +543,7 @@ void JacksScrn::panelFacesChanged(CasinoPanel *changed)
 {
     // The shared buttons follow the shown game only; a hidden table's hand was ended
     // when its game was left or is ended when it is chosen again.
-    if (changed == panel(WhichGame_))
+    if (changed == shownPanel())
         showButtons(changed->buttonFaces());
 }
 
@@ -605,7 +560,10 @@ void JacksScrn::startGame(CasinoGame game)
 {
     if (!gameAvailable(game) || refusedMidHand())
         return;
-    if (game != CasinoGame::Golf && !session_.playerSet()) {
+    // A game with a window of its own needs no player; the tables do.
+    const GameTable::Row *row = games_.row(game);
+    const bool ownWindow = row && !row->panel;
+    if (!ownWindow && !session_.playerSet()) {
         showMessage(QStringLiteral("Please select or add a player."));
         return;
     }
@@ -620,7 +578,7 @@ void JacksScrn::Pref_Ctrn1_gameBtnClicked(int game)
 
 void JacksScrn::hndlDealBtn()
 {
-    if (CasinoPanel *shown = panel(WhichGame_))
+    if (CasinoPanel *shown = shownPanel())
         shown->dealPressed();
 }
 
@@ -633,28 +591,28 @@ void JacksScrn::dealBtn_MouseUp()
 void JacksScrn::standBtn_MouseUp()
 {
     standBtn->hndlMouseUp();
-    if (CasinoPanel *shown = panel(WhichGame_))
+    if (CasinoPanel *shown = shownPanel())
         shown->standPressed();
 }
 
 void JacksScrn::dblDownBtn_MouseUp()
 {
     dblDownBtn->hndlMouseUp();
-    if (CasinoPanel *shown = panel(WhichGame_))
+    if (CasinoPanel *shown = shownPanel())
         shown->dblDownPressed();
 }
 
 void JacksScrn::SplitBtn_MouseUp()
 {
     SplitBtn->hndlMouseUp();
-    if (CasinoPanel *shown = panel(WhichGame_))
+    if (CasinoPanel *shown = shownPanel())
         shown->splitPressed();
 }
 
 void JacksScrn::surrenderBtn_MouseUp()
 {
     surrenderBtn->hndlMouseUp();
-    if (CasinoPanel *shown = panel(WhichGame_))
+    if (CasinoPanel *shown = shownPanel())
         shown->surrenderPressed();
 }
 
@@ -681,12 +639,12 @@ void JacksScrn::refundHalf()
 }
 
 // The panels' events by their handler names. Every panel's events reach the window
-// through the connections placePanel makes; these only forward to the same handlers.
+// through the connections attach makes; these only forward to the same handlers.
 void JacksScrn::JOB_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
-void JacksScrn::JOB_Ctrn1_setDealBtn(bool) { panelFacesChanged(JOB_Ctrn1); }
+void JacksScrn::JOB_Ctrn1_setDealBtn(bool) { panelFacesChanged(panel(CasinoGame::JacksOrBetter)); }
 void JacksScrn::BJack_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
-void JacksScrn::BJack_Ctrn1_setButtons(bool, bool) { panelFacesChanged(BJack_Ctrn1); }
-void JacksScrn::Poker_Ctrn1_setButtons(int) { panelFacesChanged(Poker_Ctrn1); }
+void JacksScrn::BJack_Ctrn1_setButtons(bool, bool) { panelFacesChanged(panel(CasinoGame::Blackjack)); }
+void JacksScrn::Poker_Ctrn1_setButtons(int) { panelFacesChanged(panel(CasinoGame::ThreeCardPoker)); }
 bool JacksScrn::Poker_Ctrn1_decreCash() { return decreCash(); }
 void JacksScrn::Poker_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
 
@@ -704,9 +662,9 @@ QStringList JacksScrn::menuItemNames() const
                          QStringLiteral("InstructionViewInstructions"),
                          QStringLiteral("InstructionPreferences")};
     // A game this program has no table for stays disabled.
-    for (const GameRow &row : kGames)
-        if (gameAvailable(row.game))
-            names << QLatin1String(row.menuItem);
+    for (const GameTable::Row &row : games_.rows())
+        if (row.playable())
+            names << row.menuItem;
     return names;
 }
 
@@ -720,14 +678,9 @@ bool JacksScrn::menuItemAction(const QString &itemName)
 {
     if (itemName == QLatin1String("FileRefinance"))
         return _FileRefinance_Action();
-    if (itemName == QLatin1String("GameJacksOrBetter"))
-        return _GameJacksOrBetter_Action();
-    if (itemName == QLatin1String("GameCardPoker"))
-        return _GameCardPoker_Action();
-    if (itemName == QLatin1String("GameBlackjack"))
-        return _GameBlackjack_Action();
-    if (itemName == QLatin1String("GameGolfCardGame"))
-        return _GameGolfCardGame_Action();
+    // A game's item starts that game.
+    if (const GameTable::Row *row = games_.rowOfItem(itemName))
+        return chooseGameItem(row->game);
     if (itemName == QLatin1String("GameAbout"))
         return _GameAbout_Action();
     if (itemName == QLatin1String("InstructionViewInstructions"))
@@ -739,10 +692,10 @@ bool JacksScrn::menuItemAction(const QString &itemName)
 
 void JacksScrn::setGameChecks(const QString &checked)
 {
-    for (const GameRow &row : kGames) {
-        if (QAction *a = menuItem(QLatin1String(row.menuItem))) {
+    for (const GameTable::Row &row : games_.rows()) {
+        if (QAction *a = menuItem(row.menuItem)) {
             a->setCheckable(true);
-            a->setChecked(checked == QLatin1String(row.menuItem));
+            a->setChecked(checked == row.menuItem);
         }
     }
 }
@@ -753,31 +706,9 @@ bool JacksScrn::chooseGameItem(CasinoGame game)
         return false;
     if (refusedMidHand())
         return true;
-    for (const GameRow &row : kGames)
-        if (row.game == game)
-            setGameChecks(QLatin1String(row.menuItem));
+    setGameChecks(games_.row(game)->menuItem);
     startGame(game);
     return true;
-}
-
-bool JacksScrn::_GameJacksOrBetter_Action()
-{
-    return chooseGameItem(CasinoGame::JacksOrBetter);
-}
-
-bool JacksScrn::_GameCardPoker_Action()
-{
-    return chooseGameItem(CasinoGame::ThreeCardPoker);
-}
-
-bool JacksScrn::_GameBlackjack_Action()
-{
-    return chooseGameItem(CasinoGame::Blackjack);
-}
-
-bool JacksScrn::_GameGolfCardGame_Action()
-{
-    return chooseGameItem(CasinoGame::Golf);
 }
 
 bool JacksScrn::_GameAbout_Action()
@@ -788,7 +719,7 @@ bool JacksScrn::_GameAbout_Action()
 
 bool JacksScrn::_InstructionViewInstructions_Action()
 {
-    auto *help = new helpScrn2(helpTopic(WhichGame_));
+    auto *help = new helpScrn2(games_.helpTopic(WhichGame_));
     help->show();
     return true;
 }
@@ -809,7 +740,7 @@ bool JacksScrn::Event_KeyDown(int key, const QString &text)
         return true;
     }
     if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')) {
-        if (CasinoPanel *shown = panel(WhichGame_))
+        if (CasinoPanel *shown = shownPanel())
             shown->digitPressed(text.at(0).unicode() - '0');
     }
     return false;

@@ -3,12 +3,12 @@
 #include "casino/CasinoPanel.h"
 #include "casino/CasinoSession.h"
 #include "casino/DBPlayerStore.h"
+#include "casino/GameTable.h"
 #include "shell/MenuBar1.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <array>
 #include <functional>
 
 class QComboBox;
@@ -66,10 +66,11 @@ public:
 
     // Places a game's panel on the table (hidden, under the action buttons), makes the
     // window its host and binds its events. Until a panel is placed, its game cannot be
-    // chosen. A second panel for the same game is refused.
-    void attachJacks(CasinoPanel *panel);
-    void attachBlackjack(CasinoPanel *panel);
-    void attachPoker(CasinoPanel *panel);
+    // chosen. A second panel for the same game, or a panel for a game without a row of
+    // the game table, is refused.
+    void attach(CasinoGame game, CasinoPanel *panel);
+    // The game's panel, null for the chooser, golf, and a game without a panel.
+    CasinoPanel *panel(CasinoGame game) const;
     // What choosing golf does once this window has closed (the root shows the golf
     // window). Until it is set, golf cannot be chosen.
     void setGolfOpener(std::function<void()> openGolf);
@@ -100,9 +101,6 @@ public:
     QWidget *LBorder = nullptr;
     QComboBox *PlayerMenu = nullptr;
     QLabel *StaticText9 = nullptr;
-    CasinoPanel *JOB_Ctrn1 = nullptr;
-    CasinoPanel *BJack_Ctrn1 = nullptr;
-    CasinoPanel *Poker_Ctrn1 = nullptr;
     newCnvBtn *standBtn = nullptr;
     newCnvBtn *dblDownBtn = nullptr;
     newCnvBtn *SplitBtn = nullptr;
@@ -134,8 +132,8 @@ private:
     Button *placeButton(Button *button, const QString &name, const QRect &r,
                         void (JacksScrn::*onMouseUp)());
 
-    // The game's panel, null for the chooser, golf, and a game without a panel.
-    CasinoPanel *panel(CasinoGame game) const;
+    // The panel of the game shown, null for the chooser.
+    CasinoPanel *shownPanel() const;
     void initGameVars(CasinoGame game);
     // Draws the action buttons as the faces ask.
     void showButtons(const ButtonFaces &faces);
@@ -158,10 +156,6 @@ private:
     void dblDownBtn_MouseUp();
     void SplitBtn_MouseUp();
     void surrenderBtn_MouseUp();
-    bool placePanel(CasinoPanel *panel, CasinoGame game, const QString &name);
-    bool _GameCardPoker_Action();
-    bool _GameBlackjack_Action();
-    bool _GameGolfCardGame_Action();
     void LArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
     void RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
     void arrowClicked(bool up, Qt::KeyboardModifiers modifiers);
@@ -179,7 +173,6 @@ private:
     void Event_Open();
 
     bool _FileRefinance_Action();
-    bool _GameJacksOrBetter_Action();
     bool _GameAbout_Action();
     bool _InstructionViewInstructions_Action();
     bool _InstructionPreferences_Action();
@@ -192,9 +185,8 @@ private:
     CasinoSession session_{store_};
     CasinoGame WhichGame_ = CasinoGame::Chooser;
 
-    // The game panels by game number (JacksOrBetter, ThreeCardPoker, Blackjack).
-    std::array<CasinoPanel *, 3> panels_{};
-    std::function<void()> openGolf_;
+    // Every game with its menu item, help topic and panel or window.
+    GameTable games_;
 
     // The player menu row last shown by a choice the window accepted; a refused choice
     // goes back to it.

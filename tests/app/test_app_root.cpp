@@ -102,9 +102,9 @@ TEST(CasinoAccessor, AClosedWindowIsNeverHandedOut)
     w->show();
     EXPECT_EQ(JacksScrn::existing(), w);
     EXPECT_EQ(AppRoot::casinoWindow(), w) << "a second window was built";
-    EXPECT_NE(w->JOB_Ctrn1, nullptr);
-    EXPECT_NE(w->Poker_Ctrn1, nullptr);
-    EXPECT_NE(w->BJack_Ctrn1, nullptr);
+    EXPECT_NE(w->panel(CasinoGame::JacksOrBetter), nullptr);
+    EXPECT_NE(w->panel(CasinoGame::ThreeCardPoker), nullptr);
+    EXPECT_NE(w->panel(CasinoGame::Blackjack), nullptr);
 
     QPointer<JacksScrn> old(w);
     w->close();

@@ -29,7 +29,7 @@ protected:
     {
         JacksScrn *w = CasinoTableTest::openPlaying(CasinoGame::Blackjack, QStringLiteral("Vera"),
                                                     cashText, bet);
-        table = qobject_cast<BJack_Ctrn *>(w->BJack_Ctrn1);
+        table = qobject_cast<BJack_Ctrn *>(w->panel(CasinoGame::Blackjack));
         EXPECT_NE(table, nullptr);
         EXPECT_TRUE(table && table->isVisible());
         return w;

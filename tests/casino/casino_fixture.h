@@ -98,7 +98,7 @@ protected:
     }
 
     // The window's Jacks or Better panel as the program builds it.
-    static JOB_Ctrn *job(JacksScrn *w) { return qobject_cast<JOB_Ctrn *>(w->JOB_Ctrn1); }
+    static JOB_Ctrn *job(JacksScrn *w) { return qobject_cast<JOB_Ctrn *>(w->panel(CasinoGame::JacksOrBetter)); }
 
     QStringList menuRows(JacksScrn *w) const
     {

@@ -54,6 +54,21 @@ public:
     void playerFolds() override { calls << QStringLiteral("playerFolds"); }
 };
 
+// A table that derives from CasinoPanel alone, as a new game's would: it records every
+// press and asks for whatever faces the test gives it.
+class PlainTable : public Recording<CasinoPanel>
+{
+public:
+    void dealPressed() override { calls << QStringLiteral("deal"); }
+    void standPressed() override { calls << QStringLiteral("stand"); }
+    void dblDownPressed() override { calls << QStringLiteral("double"); }
+    void splitPressed() override { calls << QStringLiteral("split"); }
+    void surrenderPressed() override { calls << QStringLiteral("surrender"); }
+    void digitPressed(int digit) override { calls << QStringLiteral("digit %1").arg(digit); }
+    void playerChosen() override { calls << QStringLiteral("playerChosen"); }
+    void ask(const ButtonFaces &faces) { setButtonFaces(faces); }
+};
+
 // Records what a panel asks of its host; every request is answered with `takes`.
 class RecordingHost : public CasinoHost
 {
@@ -93,11 +108,11 @@ protected:
     {
         addStoredPlayer(QStringLiteral("Ann"), cashText, bet);
         JacksScrn *w = openBare();
-        w->attachJacks(new JOB_Ctrn);
+        w->attach(CasinoGame::JacksOrBetter, new JOB_Ctrn);
         bj = new FakeBlackjack;
         poker = new FakePoker;
-        w->attachBlackjack(bj);
-        w->attachPoker(poker);
+        w->attach(CasinoGame::Blackjack, bj);
+        w->attach(CasinoGame::ThreeCardPoker, poker);
         choosePlayer(w, QStringLiteral("Ann"));
         return w;
     }
@@ -387,6 +402,61 @@ TEST_F(CasinoProtocol, AMoveTheHandRefusesMovesNoMoney)
     emit bj->addWinnings(-3.95);
     EXPECT_EQ(cash(w), 1.0);
     EXPECT_FALSE(w->coversHalfBet());
+}
+
+// The window knows a game only through its row and its panel: any panel gets the presses
+// of the shown game and has its own faces drawn, captions and all.
+TEST_F(CasinoProtocol, TheShownPanelGetsThePressesAndHasItsFacesDrawn)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"), 5);
+    addStoredPlayer(QStringLiteral("Bob"), QStringLiteral("50"), 2);
+    JacksScrn *w = openBare();
+    auto *shownTable = new PlainTable;
+    auto *hiddenTable = new PlainTable;
+    w->attach(CasinoGame::ThreeCardPoker, shownTable);
+    w->attach(CasinoGame::Blackjack, hiddenTable);
+    PlainTable spare;
+    w->attach(CasinoGame::ThreeCardPoker, &spare);
+    w->attach(CasinoGame::Chooser, &spare);
+    EXPECT_EQ(w->panel(CasinoGame::ThreeCardPoker), shownTable) << "a second panel for a game";
+    EXPECT_EQ(spare.parent(), nullptr) << "a panel without a row was placed";
+    EXPECT_EQ(w->menuItemNames().filter(QStringLiteral("Game")),
+              (QStringList{"GameAbout", "GameCardPoker", "GameBlackjack"}));
+
+    choosePlayer(w, QStringLiteral("Ann"));
+    w->menuItemAction(QStringLiteral("GameCardPoker"));
+    ASSERT_TRUE(shownTable->isVisible());
+    EXPECT_EQ(shownTable->calls, QStringList{QStringLiteral("init")});
+    EXPECT_TRUE(w->dealBtn->isHidden()) << "the faces a panel starts with show nothing";
+
+    ButtonFaces faces;
+    faces.deal = {true, QStringLiteral("Go")};
+    faces.split = {true, QStringLiteral("Cut")};
+    shownTable->ask(faces);
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Go"));
+    EXPECT_EQ(w->SplitBtn->myCaption(), QStringLiteral("Cut"));
+    EXPECT_TRUE(shown(w->dealBtn) && shown(w->dealTxt) && shown(w->SplitBtn));
+    EXPECT_FALSE(shown(w->standBtn) || shown(w->dblDownBtn) || shown(w->surrenderBtn));
+
+    // A hidden panel's faces are not drawn.
+    ButtonFaces all;
+    all.deal = all.stand = all.dblDown = all.split = all.surrender = {true, QStringLiteral("X")};
+    hiddenTable->ask(all);
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Go"));
+    EXPECT_FALSE(shown(w->standBtn));
+
+    shownTable->ask(all);
+    shownTable->calls.clear();
+    for (QWidget *b : {static_cast<QWidget *>(w->dealBtn), static_cast<QWidget *>(w->standBtn),
+                       static_cast<QWidget *>(w->dblDownBtn), static_cast<QWidget *>(w->SplitBtn),
+                       static_cast<QWidget *>(w->surrenderBtn)})
+        click(b);
+    key(w, Qt::Key_Return, QStringLiteral("\r"));
+    key(w, Qt::Key_7, QStringLiteral("7"));
+    choosePlayer(w, QStringLiteral("Bob"));
+    EXPECT_EQ(shownTable->calls, (QStringList{"deal", "stand", "double", "split", "surrender", "deal",
+                                              "digit 7", "playerChosen"}));
+    EXPECT_TRUE(hiddenTable->calls.isEmpty()) << hiddenTable->calls.join(',').toStdString();
 }
 
 // The blackjack table's presses without a window: the money each asks of the host comes

@@ -53,7 +53,7 @@ TEST_F(CasinoWindow, NewWindowShowsTheChooserAndNoPlayer)
         {w->topBorder, {100, 88, 600, 2}, true},   {w->bottomBorder, {100, 386, 600, 3}, true},
         {w->RBorder, {700, 90, 3, 298}, true},     {w->LBorder, {96, 90, 2, 296}, true},
         {w->PlayerMenu, {300, 44, 200, 20}, true}, {w->StaticText9, {300, 16, 200, 20}, true},
-        {w->JOB_Ctrn1, {100, 92, 600, 294}, false}, {w->standBtn, {580, 500, 120, 29}, false},
+        {w->panel(CasinoGame::JacksOrBetter), {100, 92, 600, 294}, false}, {w->standBtn, {580, 500, 120, 29}, false},
         {w->dblDownBtn, {580, 540, 120, 29}, false}, {w->SplitBtn, {432, 500, 120, 29}, false},
         {w->keyNoticeTxt, {90, 458, 160, 20}, true}, {w->surrenderBtn, {432, 540, 120, 29}, false},
         {w->Pref_Ctrn1, {100, 92, 600, 294}, true},
@@ -413,7 +413,7 @@ TEST_F(CasinoWindow, MenuEnablesOnlyWhatThisWindowCanDo)
     EXPECT_TRUE(w->Pref_Ctrn1->isVisible());
 
     // An attached game brings its item.
-    w->attachJacks(new JOB_Ctrn);
+    w->attach(CasinoGame::JacksOrBetter, new JOB_Ctrn);
     w->setGolfOpener([] {});
     handled = w->menuItemNames();
     for (const char *name : {"GameJacksOrBetter", "GameGolfCardGame"})

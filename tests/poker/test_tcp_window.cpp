@@ -53,7 +53,7 @@ protected:
         addStoredPlayer(QStringLiteral("Bob"), QStringLiteral("500"), 2);
         JacksScrn *w = CasinoTableTest::openPlaying(CasinoGame::ThreeCardPoker, QStringLiteral("Ann"),
                                                     cashText, bet);
-        poker = qobject_cast<Poker_Ctrn *>(w->Poker_Ctrn1);
+        poker = qobject_cast<Poker_Ctrn *>(w->panel(CasinoGame::ThreeCardPoker));
         EXPECT_NE(poker, nullptr);
         return w;
     }
