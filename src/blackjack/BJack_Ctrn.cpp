@@ -8,6 +8,7 @@
 #include "cards/cards.h"
 #include "casino/CasinoWidgets.h"
 #include "shell/controls/Canvas.h"
+#include "shell/dialogs/WindowKit.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -335,6 +336,8 @@ bool BJack_Ctrn::askAboutIns(bool isEvenMoney)
     box->setDefaultButton(no);
     // Escape and the close box answer "No".
     box->setEscapeButton(no);
+    // The answer depends on the cards: the box opens below the table, not over them.
+    WindowKit::openClearOf(box, QRect(mapToGlobal(QPoint(0, 0)), size()));
     box->exec();
     if (!box)
         return false;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <limits>
@@ -50,8 +51,10 @@ struct Record {
     bool usePairsScoring = false;
 };
 
-// Reads a record, checking every length against the bytes that are left and
-// the values that the games rely on; nullopt for anything damaged.
+// Reads a record, checking every length against the bytes that are left; nullopt
+// when the record itself is damaged. The golf fields are taken as stored (golf and
+// its setup window read an odd seat list or game length in their own way), except a
+// seat list that is no UTF-8 text, which alone falls back to its default.
 std::optional<Record> parseRecord(const QByteArray &bytes)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
@@ -79,23 +82,16 @@ std::optional<Record> parseRecord(const QByteArray &bytes)
         return std::nullopt;
     if (nameLength < 0 || nameLength > size - pos)
         return std::nullopt;
-    record.playerNames = QString::fromUtf8(bytes.constData() + pos, nameLength);
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    record.playerNames = fromUtf8(QByteArrayView(bytes.constData() + pos, nameLength));
+    if (fromUtf8.hasError())
+        record.playerNames = defaultSeatList();
     pos += nameLength;
 
     qint16 gameLen = 0;
     if (!readInt16(gameLen) || !readBool(record.usePairsScoring))
         return std::nullopt;
-    if (gameLen != 4 && gameLen != 9 && gameLen != 18)
-        return std::nullopt;
     record.golfGameLen = gameLen;
-    // Golf reads each seat's kind and name around the entry's first "^".
-    const QStringList seats = record.playerNames.split(QLatin1Char('\t'));
-    if (seats.size() != 4)
-        return std::nullopt;
-    for (const QString &seat : seats) {
-        if (!seat.contains(QLatin1Char('^')))
-            return std::nullopt;
-    }
     return record;
 }
 
@@ -126,7 +122,7 @@ void readPrefs()
         file.close();
     }
     if (!record) {
-        // Missing, unreadable or damaged: start from the defaults and store them.
+        // Missing, unreadable or cut short: start from the defaults and store them.
         initPrefs();
         writePrefs();
         return;

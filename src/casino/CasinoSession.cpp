@@ -13,11 +13,18 @@ bool CasinoSession::choosePlayer(int index)
     if (!store_.player(index, &chosen))
         return false;
     if (playerSet())
-        store();
+        storeCurrent();
+    // The list holds only what was written: a figure that failed to store is newer.
+    const auto unstored = unstored_.constFind(chosen.name);
+    const bool retry = unstored != unstored_.cend();
+    if (retry)
+        chosen = *unstored;
     player_ = chosen.name;
     cash_ = chosen.cash;
     bet_ = CasinoMoney::loadedBet(chosen.lastBet);
     handBet_ = 0;
+    if (retry)
+        storeCurrent();
     return true;
 }
 
@@ -37,7 +44,7 @@ bool CasinoSession::takeStake()
         return false;
     cash_ -= bet_;
     handBet_ = bet_;
-    store();
+    storeCurrent();
     return true;
 }
 
@@ -51,7 +58,7 @@ CasinoSession::SecondStake CasinoSession::takeSecondStake()
     cash_ -= bet_;
     bet_ = CasinoMoney::doubledBet(bet_);
     handBet_ = bet_;
-    store();
+    storeCurrent();
     return SecondStake::Taken;
 }
 
@@ -60,7 +67,7 @@ void CasinoSession::credit(double multiple)
     const double before = cash_;
     cash_ = CasinoMoney::credit(cash_, multiple, handBet_ > 0 ? handBet_ : bet_);
     if (cash_ != before)
-        store();
+        storeCurrent();
 }
 
 void CasinoSession::refundHalf()
@@ -78,13 +85,34 @@ void CasinoSession::refinance()
     if (!playerSet())
         return;
     cash_ = CasinoMoney::kRefinanceCash;
-    store();
+    storeCurrent();
 }
 
 bool CasinoSession::store()
 {
+    bool ok = storeCurrent();
+    const auto others = unstored_;
+    for (const PlayerStore::Player &p : others) {
+        if (p.name != player_)
+            ok = write(p.name, p.cash, p.lastBet) && ok;
+    }
+    return ok;
+}
+
+bool CasinoSession::storeCurrent()
+{
     if (!playerSet())
         return false;
-    lastStoreOk_ = store_.store(player_, cash_, bet_);
+    lastStoreOk_ = write(player_, cash_, bet_);
     return lastStoreOk_;
+}
+
+bool CasinoSession::write(const QString &name, double cash, qint32 bet)
+{
+    if (store_.store(name, cash, bet)) {
+        unstored_.remove(name);
+        return true;
+    }
+    unstored_.insert(name, {name, cash, bet});
+    return false;
 }

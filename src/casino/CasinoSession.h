@@ -1,4 +1,5 @@
 #pragma once
+#include <QMap>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,7 +27,9 @@ public:
 // The casino's money: the chosen player, the cash and the bet, and every movement of
 // them. Each change of the cash, and each change of player, is stored at once, so the
 // stored cash is never behind a stake or a result. A store that fails leaves the cash in
-// memory as it is: play goes on, and the next store writes it all.
+// memory as it is: play goes on, and the next store writes it all. A player left with a
+// figure that failed to store gets it back when chosen again (the store is tried once
+// more then), and again when the window closes, never the older stored one.
 class CasinoSession
 {
 public:
@@ -40,8 +43,9 @@ public:
     bool lastStoreOk() const { return lastStoreOk_; }
 
     // Stores the outgoing player, if any, then loads the player at that index of the
-    // list with its cash and last bet (at least 1). False, with nothing changed, when
-    // the list has no such player.
+    // list with its cash and last bet (at least 1), or with the figure of its own that
+    // failed to store, which it stores again. False, with nothing changed, when the list
+    // has no such player.
     bool choosePlayer(int index);
 
     // The bet arrows: one step down or up within the whole-dollar cash. Not stored: the
@@ -73,11 +77,15 @@ public:
     bool refinanceAsks() const;
     void refinance();
 
-    // Stores the current player's cash and bet (the window closing). False when no player
-    // is chosen or the store failed.
+    // Stores the current player's cash and bet, and every other player's figure that
+    // failed to store (the window closing). False when no player is chosen or a store
+    // failed.
     bool store();
 
 private:
+    bool storeCurrent();
+    bool write(const QString &name, double cash, qint32 bet);
+
     PlayerStore &store_;
     QString player_;
     double cash_ = 0.0;
@@ -85,4 +93,6 @@ private:
     // The bet of the hand whose stake was taken last; 0 before the first stake.
     qint32 handBet_ = 0;
     bool lastStoreOk_ = true;
+    // By name, the figures whose latest store failed: newer than what the list holds.
+    QMap<QString, PlayerStore::Player> unstored_;
 };

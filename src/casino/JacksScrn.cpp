@@ -68,6 +68,8 @@ Canvas *makeArrow(QWidget *parent, const QString &name, const QRect &r, QPixmap 
             g.drawPixmap(arrow->rect(), **picture);
     });
     QObject::connect(arrow, &Canvas::clicked, arrow, std::move(mouseUp));
+    // Each click is a step, however quick.
+    arrow->setCountsEveryClick(true);
     arrow->setCursor(Qt::PointingHandCursor);
     return arrow;
 }
@@ -477,7 +479,11 @@ bool JacksScrn::_FileRefinance_Action()
 
 void JacksScrn::showMessage(const QString &text)
 {
-    WindowKit::showPlainMessage(text, this);
+    // Below the framed table, so a refused stake leaves the hand's cards in sight.
+    const QRect table = topBorder->geometry() | bottomBorder->geometry() | LBorder->geometry()
+                      | RBorder->geometry();
+    WindowKit::showPlainMessage(text, this,
+                                QRect(surface_->mapToGlobal(table.topLeft()), table.size()));
 }
 
 // ---------------------------------------------------------------------------

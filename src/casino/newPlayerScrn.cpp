@@ -132,6 +132,10 @@ void newPlayerScrn::hndlAddingName()
         warn(QStringLiteral("Please Enter A Name"));
         return;
     }
+    if (!DBManager::isStorableName(name)) {
+        warn(QStringLiteral("That name has an invalid character."));
+        return;
+    }
     if (DBManager::check4DuplName(name)) {
         warn(QStringLiteral("That name is a duplicate."));
         return;

@@ -7,9 +7,10 @@ class QLineEdit;
 class newCnvBtn;
 
 // The add-player sheet: a name and a starting cash. It refuses an empty name, a name
-// already in the player list and a cash that is not a plain amount above $0 and at
-// most $1,000,000,000; it stores the new player and adds the name to the casino
-// window's player menu only when the database took it.
+// the database cannot hold exactly, a name already in the player list and a cash
+// that is not a plain amount above $0 and at most $1,000,000,000; it stores the new
+// player and adds the name to the casino window's player menu only when the database
+// took it.
 class newPlayerScrn : public QDialog
 {
     Q_OBJECT

@@ -516,6 +516,16 @@ const GolfSeat &GolfGame::seat(int seat) const
     return validSeat(seat) ? seats_.at(size_t(seat - 1)) : none;
 }
 
+QString GolfGame::seatName(int seat) const
+{
+    if (!validSeat(seat))
+        return QString();
+    const QString &name = seats_.at(size_t(seat - 1)).name;
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Player #%1").arg(seat);
+    return name;
+}
+
 bool GolfGame::isSeatHuman(int seat) const
 {
     if (!validSeat(seat))
@@ -547,7 +557,7 @@ QString GolfGame::rowName(int row) const
     if (pairs_) {
         if (row >= 2)
             return QString();
-        return seats_.at(size_t(row)).name + QStringLiteral(" & ") + seats_.at(size_t(row + 2)).name;
+        return seatName(row + 1) + QStringLiteral(" & ") + seatName(row + 3);
     }
-    return seats_.at(size_t(row)).name;
+    return seatName(row + 1);
 }

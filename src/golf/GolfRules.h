@@ -272,6 +272,9 @@ public:
     // Seats 1 to 4; a seat outside that range reads as an empty seat.
     const GolfHand &hand(int seat) const;
     const GolfSeat &seat(int seat) const;
+    // The name a seat goes by on the table, the score board and the log: the stored
+    // name, or "Player #n" when it was left blank, so no label or sentence is empty.
+    QString seatName(int seat) const;
     // Whether the seat is played at this computer (prompt, turn text, peeks).
     bool isSeatHuman(int seat) const;
     bool isCurHuman() const { return isSeatHuman(curPlayer_); }

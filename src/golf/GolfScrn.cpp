@@ -34,6 +34,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QString kCardMime = QStringLiteral("application/x-quorvel-golf-card");
@@ -407,7 +409,7 @@ void GolfScrn::gameReinit()
 void GolfScrn::setPlayerNames()
 {
     for (int seat = 1; seat <= Golf::kSeats; ++seat) {
-        setNameText(PlLabel(seat - 1), game_.seat(seat).name);
+        setNameText(PlLabel(seat - 1), game_.seatName(seat));
         if (!game_.usePairs())
             setNameText(PlLabel(seat + 3), game_.rowName(seat - 1));
     }
@@ -515,6 +517,7 @@ void GolfScrn::setPlayerAutoplay()
 void GolfScrn::setAutoPlayTimer(bool start, bool first)
 {
     if (!start) {
+        autoPlayHeld_ = false;
         autoPlayTimer_->stop();
         return;
     }
@@ -522,7 +525,10 @@ void GolfScrn::setAutoPlayTimer(bool start, bool first)
     // event loop, still in order.
     autoPlayTimer_->setSingleShot(false);
     autoPlayTimer_->setInterval(first ? 500 : qMax(0, PrefsModule::prGolfGameSpeed) * 800);
-    autoPlayTimer_->start();
+    if (holdAutoPlay_)
+        autoPlayHeld_ = true;
+    else
+        autoPlayTimer_->start();
 }
 
 void GolfScrn::autoPlayTimer_Action()
@@ -573,8 +579,9 @@ void GolfScrn::myPlayer_autoDiscardTheDraw()
 
 void GolfScrn::addInstrText(int code)
 {
-    // The whole name, also when its label over the hand is too narrow for it.
-    const QString name = game_.seat(game_.curPlayer()).name;
+    // The whole name, also when its label over the hand is too narrow for it, held in
+    // a first-strong isolate so that a right-to-left name cannot reorder the sentence.
+    const QString name = QChar(0x2068) + game_.seatName(game_.curPlayer()) + QChar(0x2069);
     QString move;
     switch (code) {
     case 9:
@@ -920,10 +927,19 @@ bool GolfScrn::_InstructionPreferences_Action()
     QPushButton *quit = box.addButton(QStringLiteral("Quit Game"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(quit);
+    // No computer seat plays behind the question.
+    holdAutoPlay_ = true;
+    autoPlayHeld_ = autoPlayTimer_->isActive();
+    autoPlayTimer_->stop();
     box.exec();
-    // The timers ran while the question was open; the window may be gone by now.
-    if (self && !closed_ && box.clickedButton() == quit)
+    // The other timers ran while the question was open; the window may be gone by now.
+    if (!self || closed_)
+        return true;
+    holdAutoPlay_ = false;
+    if (box.clickedButton() == quit)
         close();
+    else if (std::exchange(autoPlayHeld_, false))
+        autoPlayTimer_->start();
     return true;
 }
 

@@ -179,6 +179,10 @@ private:
     bool closed_ = false;
     // The step of the computer turn in play: -1 before its first tick.
     int autoPlayStage_ = -1;
+    // While the quit question is open the computer seats wait; a turn that was
+    // stepping, or started meanwhile, goes on once the question is answered no.
+    bool holdAutoPlay_ = false;
+    bool autoPlayHeld_ = false;
     QStringList stackedDeck_;
 
     QWidget *surface_ = nullptr;

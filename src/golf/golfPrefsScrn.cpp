@@ -71,6 +71,22 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Qt:
     return label;
 }
 
+// Headings of neighbouring narrow columns read as a row: one size for all, the
+// largest at which each keeps a little room on both sides of its column.
+void fitHeadings(QFont font, std::initializer_list<QLabel *> headings)
+{
+    const auto fits = [&font, &headings] {
+        for (const QLabel *h : headings)
+            if (QFontMetrics(font).horizontalAdvance(h->text()) > h->width() - 4)
+                return false;
+        return true;
+    };
+    while (font.pointSizeF() > 7 && !fits())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (QLabel *h : headings)
+        h->setFont(font);
+}
+
 QRadioButton *makeRadio(QWidget *parent, const QString &name, const QString &caption,
                         const QRect &place)
 {
@@ -159,6 +175,7 @@ void golfPrefsScrn::_CreateControls0()
                             Qt::AlignHCenter, {52, 66, 40, 16});
     StaticText3_ = makeLabel(GroupBox1_, QStringLiteral("StaticText3"), QStringLiteral("Comp"),
                             Qt::AlignHCenter, {94, 66, 40, 16});
+    fitHeadings(GroupBox1_->font(), {StaticText2_, StaticText3_});
 
     const int rowTop[4] = {84, 116, 148, 180};
     const auto makeName = [this, &rowTop](int i) {

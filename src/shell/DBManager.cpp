@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace DBManager {
@@ -130,6 +131,12 @@ void rollback()
 {
     if (!sqlite3_get_autocommit(theData))
         sqlite3_exec(theData, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// A name as the file holds it: bound as UTF-8 and read back from it.
+QString storedName(const QString &name)
+{
+    return QString::fromUtf8(name.toUtf8());
 }
 
 QString columnText(sqlite3_stmt *stmt, int column)
@@ -325,6 +332,11 @@ void DisplayDatabaseError()
 
 bool insertName(const QString &name, const QString &cashText)
 {
+    if (!isStorableName(name)) {
+        Notifier::showMessage(
+            QStringLiteral("Database Error\n\nThe name cannot be stored as given."));
+        return false;
+    }
     if (!theData) {
         recordNotConnected();
         DisplayDatabaseError();
@@ -366,7 +378,8 @@ bool storeFailureShown = false;
 // checked; the arrays follow only a committed write. Shows nothing.
 Write writePlayer(const QString &name, double cash, qint32 bet)
 {
-    if (!theData)
+    // A name the file cannot hold exactly has no row of its own.
+    if (!theData || !DBManager::isStorableName(name))
         return Write::NoRow;
     if (!exec("BEGIN"))
         return Write::Failed;
@@ -428,7 +441,14 @@ bool storePlayerData(const QString &name, double cash, qint32 bet)
 
 bool check4DuplName(const QString &name)
 {
-    return playerNames.contains(name, Qt::CaseSensitive);
+    const QString stored = storedName(name);
+    return std::any_of(playerNames.cbegin(), playerNames.cend(),
+                       [&stored](const QString &listed) { return storedName(listed) == stored; });
+}
+
+bool isStorableName(const QString &name)
+{
+    return storedName(name) == name;
 }
 
 void close()

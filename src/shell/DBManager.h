@@ -30,7 +30,8 @@ void DisplayDatabaseError();
 
 // Stores a new player with the cash text exactly as given and a last bet of 1,
 // then appends the player to the arrays. False (after the error box) when the
-// insert or its commit fails; the arrays are then unchanged.
+// name is not storable or the insert or its commit fails; the arrays are then
+// unchanged.
 bool insertName(const QString &name, const QString &cashText);
 
 // Writes the cash and the last bet into the row of that name and, once committed,
@@ -43,8 +44,14 @@ void updatePlayerData(const QString &name, double cash, qint32 bet);
 // memory, and a box at every hand would stop it); later failures stay silent.
 bool storePlayerData(const QString &name, double cash, qint32 bet);
 
-// True when the name (compared exactly, case and all) is already in playerNames.
+// True when the name is already in playerNames, compared (exactly, case and all)
+// as the file holds them.
 bool check4DuplName(const QString &name);
+
+// True when the file holds the name exactly as given. Text that is not valid
+// Unicode (a lone surrogate) is not: it would be written as "?", which is another
+// name. insertName refuses such a name, and no stored row is found by it.
+bool isStorableName(const QString &name);
 
 // The number a cash text stands for, independent of the user's locale: its
 // longest leading decimal number, or 0 when it starts with none. Used for the

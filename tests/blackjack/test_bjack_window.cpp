@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <memory>
 #include <vector>
 
@@ -254,6 +255,61 @@ TEST_F(BJackThroughWindow, InsuranceEvenMoneyAndDealerBlackjacks)
             EXPECT_EQ(cash(w), before + c.change + 10.0);
         }
         fire(table->refreshTimer());
+    }
+}
+
+// The player answers a question or reads a refusal with the hand in sight: no dialog
+// covers a card of it.
+TEST_F(BJackThroughWindow, QuestionsAndRefusalsLeaveTheCardsInSight)
+{
+    struct Case {
+        const char *what;
+        QStringList front;
+        QString text;
+        QString press;
+    };
+    const QString tooLarge =
+        QStringLiteral("Your bet is too large for the available cash. Please adjust the bet.");
+    const Case cases[] = {
+        {"even money", {"c01", "d13", "h13", "s01"}, "Even Money?", "No"},
+        {"insurance", {"c10", "d13", "h08", "s01"}, "Insurance?", "Yes"},
+        {"a double the cash does not cover", {"c05", "d10", "h06", "s07"}, tooLarge, "OK"},
+        {"a split the cash does not cover", {"c08", "d10", "h08", "s07"}, tooLarge, "OK"},
+    };
+    // After each stake of 40 the cash is 30: enough for half the bet, not for a second stake.
+    JacksScrn *w = openPlaying(QStringLiteral("70"), 40);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        stack(c.front);
+        click(w->dealBtn);
+        ASSERT_EQ(cash(w), 30.0);
+        QRect dialogAt;
+        QList<QRect> cardsAt;
+        QString seen;
+        answerNextDialog([&](QWidget *m) {
+            dialogAt = m->frameGeometry();
+            for (QWidget *card : {table->plCardCnv(0), table->plCardCnv(1), table->dlrCardCnv(0),
+                                  table->dlrCardCnv(1)})
+                cardsAt << QRect(card->mapToGlobal(QPoint(0, 0)), card->size());
+            for (QAbstractButton *b : qobject_cast<QMessageBox *>(m)->buttons())
+                if (b->text().remove(QLatin1Char('&')) == c.press)
+                    b->click();
+        }, &seen);
+        reveal();
+        if (c.text == tooLarge)
+            click(c.front.at(0) == c.front.at(2) ? w->SplitBtn : w->dblDownBtn);
+        EXPECT_EQ(seen, c.text);
+        ASSERT_EQ(cardsAt.size(), 4);
+        for (const QRect &card : cardsAt)
+            EXPECT_FALSE(dialogAt.intersects(card)) << "a card covered";
+        const QScreen *screen = w->screen();
+        EXPECT_TRUE(screen->availableGeometry().contains(dialogAt)) << "on the screen";
+
+        if (table->hand().inPlayerTurn())
+            click(w->standBtn);
+        dealerPlays();
+        fire(table->refreshTimer());
+        w->upDateCash((70.0 - cash(w)) / 40.0);
     }
 }
 

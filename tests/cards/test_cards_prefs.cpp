@@ -167,14 +167,6 @@ TEST_F(Prefs, ADamagedFileGivesTheDefaultsWrittenBack)
         {"length far past the end", head + QByteArray::fromHex("7fff") + seats},
         {"no game length", head + QByteArray::fromHex("002f") + seats},
         {"no scoring byte", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("0009")},
-        {"three seats", head + QByteArray::fromHex("0022") + seats.left(34) + QByteArray::fromHex("000900")},
-        {"five seats", head + QByteArray::fromHex("0034") + seats + "\t1^X" + QByteArray::fromHex("000900")},
-        {"four seats without kinds", head + QByteArray::fromHex("0007") + "A\tB\tC\tD" + QByteArray::fromHex("000900")},
-        {"last seat without a kind", head + QByteArray::fromHex("002d") + seats.left(36) + "Player #4"
-                                         + QByteArray::fromHex("000900")},
-        {"game length 5", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("000500")},
-        {"game length 0", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("000000")},
-        {"game length -9", head + QByteArray::fromHex("002f") + seats + QByteArray::fromHex("fff700")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -184,6 +176,56 @@ TEST_F(Prefs, ADamagedFileGivesTheDefaultsWrittenBack)
         PrefsModule::readPrefs();
         expectDefaults();
         EXPECT_EQ(fileBytes(), goldenFile());
+    }
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+// The golf fields that the games read leniently are taken as stored; a seat list
+// that is no text resets alone. Either way the casino's switches survive and the
+// file is left as it is.
+TEST_F(Prefs, OddGolfFieldsKeepEveryOtherSetting)
+{
+    const QByteArray seats = kDefaultSeats.toUtf8();
+    const QByteArray threeSeats = seats.left(35);
+    const QByteArray noCaret = seats.left(36) + "Player #4";
+    struct Case {
+        const char *label;
+        QByteArray names;
+        qint16 gameLen;
+        QString namesRead;
+    };
+    const Case cases[] = {
+        {"three seats", threeSeats, 9, QString::fromUtf8(threeSeats)},
+        {"five seats", seats + "\t1^X", 9, kDefaultSeats + QStringLiteral("\t1^X")},
+        {"four seats without kinds", "A\tB\tC\tD", 9, QStringLiteral("A\tB\tC\tD")},
+        {"last seat without a caret", noCaret, 4, QString::fromUtf8(noCaret)},
+        {"an empty seat list", QByteArray(), 18, QString()},
+        {"game length 5", seats, 5, kDefaultSeats},
+        {"game length 0", seats, 0, kDefaultSeats},
+        {"game length -9", seats, -9, kDefaultSeats},
+        {"a seat list that is no UTF-8", "0^A\t1^\xff\xfe\t1^C\t1^D", 18, kDefaultSeats},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        uchar nameLength[2], gameLen[2];
+        qToBigEndian<qint16>(qint16(c.names.size()), nameLength);
+        qToBigEndian<qint16>(c.gameLen, gameLen);
+        // Sound and insurance off, statistics and partners on: none of them defaults.
+        const QByteArray bytes = QByteArray::fromHex("000001")
+            + QByteArray(reinterpret_cast<const char *>(nameLength), 2) + c.names
+            + QByteArray(reinterpret_cast<const char *>(gameLen), 2) + QByteArray::fromHex("01");
+        writeFile(bytes);
+        PrefsModule::initPrefs();
+        PrefsModule::prShowStats = false;
+        PrefsModule::readPrefs();
+        using namespace PrefsModule;
+        EXPECT_FALSE(prSoundOn);
+        EXPECT_FALSE(prAskInsurance);
+        EXPECT_TRUE(prShowStats);
+        EXPECT_TRUE(prUsePairsScoring);
+        EXPECT_EQ(prPlayerNames, c.namesRead);
+        EXPECT_EQ(prGolfGameLen, c.gameLen);
+        EXPECT_EQ(fileBytes(), bytes) << "the file is not rewritten";
     }
     EXPECT_TRUE(recorder.messages.isEmpty());
 }

@@ -36,10 +36,19 @@ public:
         *out = players.at(index);
         return true;
     }
+    // Like the player database, the list follows only a store that was written.
     bool store(const QString &name, double cash, qint32 bet) override
     {
         stores.append({name, cash, bet});
-        return ok;
+        if (!ok)
+            return false;
+        for (Player &p : players) {
+            if (p.name == name) {
+                p.cash = cash;
+                p.lastBet = bet;
+            }
+        }
+        return true;
     }
 };
 
@@ -55,6 +64,7 @@ protected:
         return session;
     }
     Stored ann(double cash, qint32 bet) const { return {QStringLiteral("Ann"), cash, bet}; }
+    Stored bob(double cash, qint32 bet) const { return {QStringLiteral("Bob"), cash, bet}; }
 
     RecordingStore store;
     CasinoSession session{store};
@@ -213,6 +223,65 @@ TEST_F(Session, AFailedStoreKeepsTheCashInMemoryAndTheNextStoreWritesItAll)
     EXPECT_TRUE(session.store());
     EXPECT_TRUE(session.lastStoreOk());
     EXPECT_EQ(store.stores.last(), ann(110.0, 10));
+}
+
+// The list a player is loaded from changes only when a store is written, so an unstored
+// figure must come back from the session itself, never from the older stored one.
+TEST_F(Session, AFigureThatFailedToStoreIsPlayedOnWhenItsPlayerIsChosenAgain)
+{
+    withAnn(100.0, 10);
+    store.ok = false;
+    ASSERT_TRUE(session.takeStake());
+    session.credit(2.0);
+    session.raiseBet(5);
+    ASSERT_EQ(session.cash(), 110.0);
+    ASSERT_EQ(session.bet(), 15);
+
+    ASSERT_TRUE(session.choosePlayer(1));
+    EXPECT_EQ(session.cash(), 50.0);
+    ASSERT_TRUE(session.choosePlayer(0));
+    EXPECT_EQ(session.cash(), 110.0);
+    EXPECT_EQ(session.bet(), 15);
+    EXPECT_EQ(store.stores.last(), ann(110.0, 15)) << "choosing the player tries the store again";
+    ASSERT_TRUE(session.choosePlayer(0)) << "the same player chosen over itself";
+    EXPECT_EQ(session.cash(), 110.0);
+    EXPECT_EQ(session.bet(), 15);
+
+    // The store works again: choosing Ann writes her figure, and from then on she is
+    // loaded from the list.
+    ASSERT_TRUE(session.choosePlayer(1));
+    store.ok = true;
+    store.stores.clear();
+    ASSERT_TRUE(session.choosePlayer(0));
+    EXPECT_EQ(store.stores, (QVector<Stored>{bob(50.0, 1), ann(110.0, 15)}));
+    EXPECT_TRUE(session.lastStoreOk());
+    ASSERT_TRUE(session.choosePlayer(1));
+    ASSERT_TRUE(session.choosePlayer(0));
+    EXPECT_EQ(session.cash(), 110.0);
+    EXPECT_EQ(session.bet(), 15);
+}
+
+TEST_F(Session, ClosingStoresEveryFigureThatFailedToStore)
+{
+    withAnn(100.0, 10);
+    store.ok = false;
+    ASSERT_TRUE(session.takeStake());
+    ASSERT_TRUE(session.choosePlayer(1));
+    ASSERT_TRUE(session.takeStake());
+
+    // Still failing: nothing is forgotten.
+    EXPECT_FALSE(session.store());
+    store.ok = true;
+    store.stores.clear();
+    EXPECT_TRUE(session.store());
+    EXPECT_EQ(store.stores.size(), 2);
+    EXPECT_TRUE(store.stores.contains(ann(90.0, 10)));
+    EXPECT_TRUE(store.stores.contains(bob(49.0, 1)));
+
+    // Written once: the next close stores only the current player.
+    store.stores.clear();
+    EXPECT_TRUE(session.store());
+    EXPECT_EQ(store.stores, QVector<Stored>{bob(49.0, 1)});
 }
 
 } // namespace

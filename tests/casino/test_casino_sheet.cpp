@@ -105,6 +105,31 @@ TEST_F(AddPlayerSheet, RefusesAnEmptyOrDuplicateNameAndKeepsBothFields)
     EXPECT_EQ(DBManager::playerNames, QStringList{QStringLiteral("Ann")});
 }
 
+// A lone surrogate is written to the file as "?": beside a player "?" it would take over
+// that player's row.
+TEST_F(AddPlayerSheet, RefusesANameTheDatabaseCannotHoldExactly)
+{
+    addStoredPlayer(QStringLiteral("?"), QStringLiteral("100"));
+    JacksScrn *w = open();
+    withSheet(w, [](newPlayerScrn *s) {
+        for (const QString &name : {QString(QChar(0xD800)), QStringLiteral("Bo") + QChar(0xDC00)}) {
+            s->nameFld->setText(name);
+            QTest::mouseClick(s->addBtn, Qt::LeftButton);
+            EXPECT_TRUE(s->isVisible());
+            EXPECT_TRUE(s->warnFld->isVisible());
+            EXPECT_EQ(s->warnFld->text(), QStringLiteral("That name has an invalid character."));
+            EXPECT_LE(s->warnFld->fontMetrics().horizontalAdvance(s->warnFld->text()),
+                      s->warnFld->width());
+            EXPECT_EQ(s->nameFld->text(), name);
+        }
+    });
+    EXPECT_EQ(menuRows(w), (QStringList{"Select A Player", "?", "Add New Player..."}));
+    EXPECT_EQ(DBManager::playerNames, QStringList{QStringLiteral("?")});
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(QStringLiteral(" | ")).toStdString();
+    dbtest::RawDb raw(dbtest::dbPath());
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT count(*) FROM PlayerData")), QStringLiteral("1"));
+}
+
 TEST_F(AddPlayerSheet, RefusesACashThatIsNotAPlainAmountInRange)
 {
     JacksScrn *w = open();

@@ -11,6 +11,7 @@
 #include "shell/dialogs/AboutScrn.h"
 #include "shell/dialogs/helpScrn2.h"
 #include "shell/test_db_fixture.h"
+#include "support/MouseInput.h"
 
 #include <QAction>
 #include <QFile>
@@ -220,6 +221,31 @@ TEST_F(CasinoWindow, ArrowsStepByOneOrTenWithinOneAndTheCash)
     EXPECT_TRUE(w->RArrowBtn->isVisible()) << "100.75 still covers 100";
     click(w->RArrowBtn);
     EXPECT_EQ(w->getCurBet(), 100);
+}
+
+// Quick clicks reach a widget as double-clicks; every one of them is a step.
+TEST_F(CasinoWindow, QuickClicksOnTheArrowsEachCount)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"), 5);
+    JacksScrn *w = open();
+    choosePlayer(w, QStringLiteral("Ann"));
+
+    struct Burst { bool right; Qt::KeyboardModifiers keys; int clicks; qint32 bet; };
+    const Burst bursts[] = {
+        {true, {}, 4, 9},
+        {true, Qt::ShiftModifier, 5, 59},
+        {false, Qt::ShiftModifier, 5, 9},
+        {false, {}, 2, 7},
+    };
+    for (const Burst &b : bursts) {
+        QWidget *arrow = b.right ? w->RArrowBtn : w->LArrowBtn;
+        // Pairs of quick clicks, then a lone one for an odd count.
+        for (int i = 0; i + 1 < b.clicks; i += 2)
+            MouseInput::doubleClick(arrow, QPoint(5, 5), b.keys);
+        if (b.clicks % 2)
+            click(arrow, b.keys);
+        EXPECT_EQ(w->getCurBet(), b.bet) << b.clicks << (b.right ? " right" : " left");
+    }
 }
 
 TEST_F(CasinoWindow, ArrowsWithoutAPlayerNeverMakeANegativeOrZeroBet)

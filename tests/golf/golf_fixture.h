@@ -74,6 +74,13 @@ inline QStringList orderedDeck()
     return deck;
 }
 
+// A name as the turn log sets it in its sentences: isolated, so that a right-to-left
+// name cannot turn the sentence around.
+inline QString isolated(const QString &name)
+{
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
 class GolfWindowTest : public ::testing::Test
 {
 protected:

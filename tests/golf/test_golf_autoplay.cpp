@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -20,11 +22,12 @@ using namespace golftest;
 
 namespace {
 
-const char kTurn[] = "Player #2's turn to play.";
-const char kTakes[] = "Player #2 takes the discard.";
-const char kDraws[] = "Player #2 draws from the deck.";
-const char kPlays[] = "Player #2 plays the dealt card.";
-const char kDiscards[] = "Player #2 discards the deal and plays a card.";
+const QString kSeat2 = isolated(QStringLiteral("Player #2"));
+const QString kTurn = kSeat2 + "'s turn to play.";
+const QString kTakes = kSeat2 + " takes the discard.";
+const QString kDraws = kSeat2 + " draws from the deck.";
+const QString kPlays = kSeat2 + " plays the dealt card.";
+const QString kDiscards = kSeat2 + " discards the deal and plays a card.";
 
 // A stacked deck: seat 1 is dealt 9 3 4 5 (slots 0 to 3), seats 2 to 4 each
 // 9 2 6 7, the first discard is the queen of clubs, then come the given draws.
@@ -216,7 +219,7 @@ TEST_F(GolfAutoplay, EachTurnPathStepByStepWithItsLogAndMoves)
         EXPECT_FALSE(w->table().hasDrawnCard()) << "the draw pile shows the card back";
         EXPECT_EQ(w->PtsTotal(1)->text(), QString::number(w->table().hand(2).calcMyPoints()));
         EXPECT_EQ(w->curPlayer(), 3);
-        EXPECT_EQ(logLines(), QStringList{"Player #3's turn to play."});
+        EXPECT_EQ(logLines(), QStringList{isolated("Player #3") + "'s turn to play."});
         EXPECT_TRUE(w->autoPlayTimer()->isActive());
         EXPECT_EQ(w->autoPlayTimer()->interval(), 500) << "the next seat's first step";
         EXPECT_EQ(w->autoPlayStage(), -1);
@@ -258,7 +261,7 @@ TEST_F(GolfAutoplay, SpeedZeroStillStepsOneAtATimeInOrder)
     EXPECT_EQ(faceDown(2), 3);
     EXPECT_EQ(w->table().discardVal(), QStringLiteral("h11"));
     EXPECT_EQ(w->curPlayer(), 3);
-    EXPECT_EQ(logLines().first(), QStringLiteral("Player #3's turn to play."));
+    EXPECT_EQ(logLines().first(), isolated("Player #3") + "'s turn to play.");
 }
 
 TEST_F(GolfAutoplay, AComputerSeatThatStartsAHandStepsFiveHundredMsAfterTheDeal)
@@ -305,7 +308,7 @@ TEST_F(GolfAutoplay, WhoseTurnsAreAutomatic)
             EXPECT_EQ(w->autoPlayTimer()->isActive(), c.automatic.at(size_t(seat - 1)));
             const QString name = w->PlLabel(seat - 1)->text();
             if (c.automatic.at(size_t(seat - 1))) {
-                EXPECT_EQ(logLines(), QStringList{name + QStringLiteral("'s turn to play.")});
+                EXPECT_EQ(logLines(), QStringList{isolated(name) + QStringLiteral("'s turn to play.")});
                 // Its bottom cards are not its user's to peek at.
                 clickSlot(w, seat, 0);
                 EXPECT_FALSE(w->table().hand(seat).slot(0).isShown);
@@ -364,6 +367,37 @@ TEST_F(GolfAutoplay, AWholeGameAgainstThreeComputerSeats)
         for (int row = 0; row < (partners ? 2 : 4); ++row)
             EXPECT_EQ(w->PlScore(row)->text(), Golf::formatTotal(rowTotals.at(size_t(row))));
         EXPECT_TRUE(w->instrTxt->toPlainText().startsWith(QStringLiteral("And the winner")));
+        reopen();
+    }
+}
+
+TEST_F(GolfAutoplay, ARightToLeftNameKeepsEachLogSentenceInOrder)
+{
+    const QString names[] = {QStringLiteral("\u05d3\u05d5\u05d3"),
+                             QStringLiteral("\u0633\u0627\u0631\u0629"),
+                             QStringLiteral("\u05d3\u05d5\u05d3 2")};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        PrefsModule::prPlayerNames = QStringLiteral("0^Me\t1^%1\t1^C\t1^D").arg(name);
+        // Seat 2 draws, discards the drawn card and turns one up: three sentences.
+        startSeatTwo({"h11"}, "c12");
+        for (int t = 0; t < 3; ++t)
+            tick();
+        const QString held = isolated(name);
+        EXPECT_EQ(logLines(), (QStringList{held + "'s turn to play.", held + " draws from the deck.",
+                                           held + " discards the deal and plays a card."}));
+        // Each sentence reads left to right as drawn: it starts at the left, with the
+        // whole name before the words that follow it.
+        TestEnv::settle();
+        for (QTextBlock b = w->instrTxt->document()->firstBlock(); b.isValid(); b = b.next()) {
+            SCOPED_TRACE(b.text().toStdString());
+            ASSERT_GT(b.layout()->lineCount(), 0);
+            const QTextLine line = b.layout()->lineAt(0);
+            const qreal start = line.cursorToX(0);
+            const qreal afterName = line.cursorToX(held.size());
+            EXPECT_LT(start, afterName);
+            EXPECT_LT(afterName, line.cursorToX(line.textLength()));
+        }
         reopen();
     }
 }
@@ -458,23 +492,64 @@ TEST_F(GolfAutoplay, NoStepAfterTheWindowCloses)
     }
 }
 
-TEST_F(GolfAutoplay, StepsGoOnBehindTheQuitQuestion)
+TEST_F(GolfAutoplay, TheQuitQuestionHoldsTheComputerTurnsUntilItIsAnsweredNo)
 {
-    startSeatTwo({"h11"}, "c12");
-    PrefsModule::prGolfGameSpeed = 0;
-    tick();
-    int seatAtAnswer = 0;
-    QTimer::singleShot(0, [&] {
-        // While the question is open the computer seat finishes its turn.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return w->curPlayer() != 2; }, 2000));
-        seatAtAnswer = w->curPlayer();
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Cancel)->click();
-    });
-    w->menuItemAction(QStringLiteral("InstructionPreferences"));
-    EXPECT_EQ(seatAtAnswer, 3);
-    EXPECT_FALSE(w.isNull());
-    EXPECT_EQ(faceDown(2), 3);
+    const struct {
+        const char *what;
+        std::function<void()> before;      // up to the moment the question is asked
+        std::function<void()> behind;      // what the timers do while it is open
+        int stageHeld;                     // seat 2's step while the question stands
+    } cases[] = {
+        {"in the middle of a computer turn",
+         [this] {
+             startSeatTwo({"h11"}, "c12");
+             PrefsModule::prGolfGameSpeed = 0;
+             tick();
+             tick();
+         },
+         [] {}, 1},
+        {"a deal that ends on a computer seat",
+         [this] {
+             setUpSeats("CCC");
+             deal(stackedDeck());
+             playHandOut();
+             click(w->dealBtn); // "Update Scores"
+             w->stackDeck(stackedDeck({"h11"}));
+             click(w->dealBtn); // hand 2 starts at seat 2
+             for (int t = 0; t < 17; ++t)
+                 w->dealTimer_Action();
+             PrefsModule::prGolfGameSpeed = 0;
+         },
+         [this] { w->dealTimer_Action(); }, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // At speed 0 a running timer steps at every pass of the event loop after its
+        // first step, 500 ms into the turn.
+        c.before();
+        const int faceDownBefore = faceDown(2);
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            c.behind();
+            QTest::qWait(700);
+            EXPECT_EQ(w->curPlayer(), 2);
+            EXPECT_EQ(w->autoPlayStage(), c.stageHeld) << "a step was played behind the question";
+            EXPECT_EQ(faceDown(2), faceDownBefore);
+            EXPECT_FALSE(w->autoPlayTimer()->isActive());
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                box->button(QMessageBox::Cancel)->click();
+                answered = true;
+            }
+        });
+        w->menuItemAction(QStringLiteral("InstructionPreferences"));
+        ASSERT_TRUE(answered);
+        ASSERT_FALSE(w.isNull());
+        // Answered no: the turn goes on from where it stood.
+        EXPECT_TRUE(w->autoPlayTimer()->isActive());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return w->curPlayer() != 2; }, 3000));
+        EXPECT_EQ(faceDown(2), faceDownBefore - 1);
+        reopen();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -523,7 +598,7 @@ TEST_F(GolfAutoplay, TheGameThatFollowsShowsTheChosenNamesLengthAndScoring)
     EXPECT_EQ(w->showGameCt->text(), QStringLiteral("Hand #1 of 4"));
     // Seats 2 to 4 stayed computer seats: seat 1 plays, then the computer.
     playUserTurn();
-    EXPECT_EQ(logLines(), QStringList{"Bob's turn to play."});
+    EXPECT_EQ(logLines(), QStringList{isolated("Bob") + "'s turn to play."});
 }
 
 TEST_F(GolfAutoplay, ASetupWindowClosedWithoutSettingsStoresNothingAndDealsNoHand)

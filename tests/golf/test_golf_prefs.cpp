@@ -62,6 +62,7 @@ protected:
     {
         TestEnv::freshHome();
         PrefsModule::prGolfGameSpeed = 0;
+        PrefsModule::prShowStats = false; // the defaults leave it as it was
         PrefsModule::readPrefs(); // a first run: the defaults, written to the file
         golf = new FakeGolfWindow;
         golf->resize(700, 600);
@@ -269,6 +270,46 @@ TEST_F(GolfPrefs, AGameLengthWithNoButtonIsKeptWhenNoneIsChosen)
     pressPlay(w);
     TestEnv::settle();
     EXPECT_EQ(PrefsModule::prGolfGameLen, 7);
+}
+
+// A file whose golf part is odd, read at start-up: the window shows that part as
+// stored, and the casino's switches are still those of the file.
+TEST_F(GolfPrefs, AnOddGolfPartOfTheFileIsShownAsStored)
+{
+    const struct {
+        const char *what;
+        QByteArray seats;
+        int length;
+        std::array<int, 4> kinds;
+        QStringList names;
+        int gameType;
+    } cases[] = {
+        {"three entries", "0^A\t1^B\t0^C", 18, {0, 1, 0, -1}, {"A", "B", "C", ""}, 2},
+        {"an entry without a caret", "0^A\t0\t1^C\t1^D", 4, {0, 0, 1, 1}, {"A", "", "C", "D"}, 0},
+        {"game length 5", kDefaultSeats.toUtf8(), 5, {0, 1, 1, 1},
+         {"Player #1", "Player #2", "Player #3", "Player #4"}, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile file(prefsPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            // Sound off, insurance on, statistics on, partners.
+            file.write(QByteArray::fromHex("000101") + char(0) + char(c.seats.size()) + c.seats
+                       + char(0) + char(c.length) + char(1));
+        }
+        PrefsModule::readPrefs();
+        EXPECT_FALSE(PrefsModule::prSoundOn);
+        EXPECT_TRUE(PrefsModule::prShowStats);
+        golfPrefsScrn *w = openSetup();
+        const ShownSettings s = shown(w);
+        EXPECT_EQ(s.kinds, c.kinds);
+        EXPECT_EQ(s.names, c.names);
+        EXPECT_EQ(s.gameType, c.gameType);
+        EXPECT_EQ(s.scoreType, 1);
+        w->close();
+        TestEnv::settle();
+    }
 }
 
 TEST_F(GolfPrefs, SliderSnapsToFourPositionsAndTheSpeedFollows)
@@ -521,6 +562,23 @@ TEST_F(GolfPrefs, ControlsSitAtTheirWindowPlacesWhateverTheWindowSize)
     QAccessibleInterface *partners = QAccessible::queryAccessibleInterface(w->scoreType(1));
     ASSERT_NE(partners, nullptr);
     EXPECT_EQ(partners->text(QAccessible::Name), QStringLiteral("As Partners (1&3, 2&4)"));
+    w->close();
+}
+
+TEST_F(GolfPrefs, TheHumanAndCompHeadingsShareOneSizeAndStandApart)
+{
+    golfPrefsScrn *w = openSetup();
+    auto *human = w->findChild<QLabel *>(QStringLiteral("StaticText2"));
+    auto *comp = w->findChild<QLabel *>(QStringLiteral("StaticText3"));
+    ASSERT_TRUE(human && comp);
+    EXPECT_EQ(human->font().pointSizeF(), comp->font().pointSizeF());
+    EXPECT_EQ(human->font().family(), comp->font().family());
+    // Centred in columns two pixels apart, each with room on both sides: the two
+    // words never run together.
+    for (QLabel *heading : {human, comp}) {
+        SCOPED_TRACE(heading->text().toStdString());
+        EXPECT_LE(QFontMetrics(heading->font()).horizontalAdvance(heading->text()), heading->width() - 4);
+    }
     w->close();
 }
 

@@ -724,3 +724,36 @@ TEST(GolfScores, RowNamesArePlainSeatNamesOrPartnerPairs)
     EXPECT_EQ(pairs.game.rowName(1), "Bob & Di");
     EXPECT_EQ(pairs.game.rowsInPlay(), 2);
 }
+
+TEST(GolfScores, ASeatWithoutANameGoesByItsDefaultName)
+{
+    const struct {
+        const char *seats;
+        std::array<const char *, 4> shown;
+    } cases[] = {
+        {"0^\t1^Bob\t1^Cy\t1^Di", {"Player #1", "Bob", "Cy", "Di"}},
+        {"0^Ann\t1\t1^ \t1^ Di ", {"Ann", "Player #2", "Player #3", " Di "}},
+        {"0^Ann\t1^Bob", {"Ann", "Bob", "Player #3", "Player #4"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seats);
+        Table single(4, false, orderedDeck(), QString::fromLatin1(c.seats));
+        Table pairs(4, true, orderedDeck(), QString::fromLatin1(c.seats));
+        const auto shown = [&c](int seat) { return QString::fromLatin1(c.shown.at(size_t(seat - 1))); };
+        for (int seat = 1; seat <= 4; ++seat) {
+            EXPECT_EQ(single.game.seatName(seat), shown(seat));
+            EXPECT_EQ(single.game.rowName(seat - 1), shown(seat));
+        }
+        EXPECT_EQ(pairs.game.rowName(0), shown(1) + " & " + shown(3));
+        EXPECT_EQ(pairs.game.rowName(1), shown(2) + " & " + shown(4));
+        // The winners are announced by those names too.
+        for (int row = 0; row < 4; ++row)
+            single.game.setTotalForTest(row, row == 1 ? 0 : 9);
+        EXPECT_EQ(single.game.determineWinner().announcement,
+                  QStringLiteral("And the winner is...\n") + shown(2));
+    }
+    // What the user typed stays as it was.
+    Table t(4, false, orderedDeck(), QStringLiteral("0^\t1^ \t1^Cy\t1^Di"));
+    EXPECT_EQ(t.game.seat(1).name, QString());
+    EXPECT_EQ(t.game.seat(2).name, QStringLiteral(" "));
+}

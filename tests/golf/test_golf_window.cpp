@@ -5,6 +5,7 @@
 #include "golf_fixture.h"
 
 #include "shell/dialogs/helpScrn2.h"
+#include "support/MouseInput.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -23,18 +24,6 @@ class GolfWindow : public GolfWindowTest
 QString instruction(int i)
 {
     return Globals::myTxts.value(i);
-}
-
-// A double-click as the window system delivers it: press, release, double-click, release.
-void doubleClick(QWidget *widget)
-{
-    const QPoint at(10, 10);
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &dbl);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
 // ---------------------------------------------------------------------------
@@ -467,7 +456,7 @@ TEST_F(GolfWindow, AFourHandGameEndsWithTheWinnersAndNewGame)
     EXPECT_EQ(w->blueRibbonCnv->geometry(), QRect(804, 338, 32, 53));
 
     // A double-click on "New Game" acts once, like a click.
-    doubleClick(w->dealBtn);
+    MouseInput::doubleClick(w->dealBtn);
     EXPECT_TRUE(w->dealBtn->isHidden()) << "no hand until the next game is set up";
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Deal"));
     for (int i = 0; i < 4; ++i)
@@ -498,7 +487,7 @@ TEST_F(GolfWindow, ADoubleClickOnTheLastUpdateScoresActsOnce)
         if (hand < 4)
             click(w->dealBtn);
     }
-    doubleClick(w->dealBtn);
+    MouseInput::doubleClick(w->dealBtn);
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("New Game"));
     EXPECT_EQ(w->table().phase(), GolfGame::Phase::GameOver);
     EXPECT_FALSE(w->PlScore(0)->text().isEmpty());
@@ -547,6 +536,29 @@ TEST_F(GolfWindow, PartnersScoreTogetherUnderJoinedNames)
     EXPECT_FALSE(w->PlScore(3)->isHidden());
 }
 
+TEST_F(GolfWindow, ASeatLeftWithoutANameIsShownByItsDefaultName)
+{
+    // Seat 1 a person and seat 2 the computer, both without a name.
+    const QString seats = QStringLiteral("0^\t1^\t0^Cy\t1^Di");
+    for (const bool pairs : {false, true}) {
+        SCOPED_TRACE(pairs ? "partners" : "per seat");
+        PrefsModule::prPlayerNames = seats;
+        PrefsModule::prUsePairsScoring = pairs;
+        GolfScrn *w = open();
+        EXPECT_EQ(w->PlLabel(0)->text(), QStringLiteral("Player #1"));
+        EXPECT_EQ(w->PlLabel(1)->text(), QStringLiteral("Player #2"));
+        EXPECT_EQ(w->PlLabel(4)->text(), pairs ? QStringLiteral("Player #1 & Cy") : QStringLiteral("Player #1"));
+        EXPECT_EQ(w->PlLabel(5)->text(), pairs ? QStringLiteral("Player #2 & Di") : QStringLiteral("Player #2"));
+        deal(w);
+        drawDiscardTurnUp(w);
+        ASSERT_EQ(w->curPlayer(), 2);
+        EXPECT_EQ(w->instrTxt->toPlainText(), isolated("Player #2") + "'s turn to play.");
+        EXPECT_EQ(PrefsModule::prPlayerNames, seats) << "the names are stored as typed";
+        w->close();
+        TestEnv::settle();
+    }
+}
+
 TEST_F(GolfWindow, NamesAreShownAsPlainText)
 {
     PrefsModule::prPlayerNames = QStringLiteral("0^<b>x</b>\t0^&Bob\t0^Cy\t0^Di");
@@ -591,7 +603,7 @@ TEST_F(GolfWindow, LongNamesKeepTheirBeginningOnTheTableAndWholeInTheLog)
         deal(w);
         drawDiscardTurnUp(w);
         ASSERT_EQ(w->curPlayer(), 2);
-        EXPECT_EQ(w->instrTxt->toPlainText(), bob + QStringLiteral("'s turn to play."));
+        EXPECT_EQ(w->instrTxt->toPlainText(), isolated(bob) + QStringLiteral("'s turn to play."));
         w->close();
         TestEnv::settle();
     }

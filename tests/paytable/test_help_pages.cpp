@@ -230,6 +230,30 @@ TEST(HelpPages, RuleSentencesStateTheFiguresTheGamesUse)
     }
 }
 
+// The refusals of the bet, player and game changes last while a finished hand stays on
+// show, not only while it is played.
+TEST(HelpPages, RefusalsLastUntilTheTableClears)
+{
+    const struct {
+        const char *page;
+        const char *stays;
+    } pages[] = {
+        {"job.html", "five seconds"},
+        {"poker.html", "four seconds"},
+        {"bjack.html", "four seconds"},
+    };
+    for (const auto &p : pages) {
+        const QString text = pageText(QString::fromLatin1(p.page));
+        EXPECT_TRUE(text.contains(QStringLiteral("the arrows, the player menu, the Game menu, "
+                                                 "Instruction > Preferences and File > Refinance "
+                                                 "only beep until the table clears, the %1 a "
+                                                 "finished hand stays on show included.")
+                                      .arg(QLatin1String(p.stays))))
+            << p.page;
+        EXPECT_FALSE(text.contains(QStringLiteral("until the hand is over"))) << p.page;
+    }
+}
+
 // Odds written anywhere on a page are odds some game pays: no stray or stale figure. (A
 // smaller number before a larger one, "the keys 1 to 5", is a range, not odds.)
 // The golf window's own instruction text names the card points too.

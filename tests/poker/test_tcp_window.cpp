@@ -5,6 +5,7 @@
 #include "cards/cards.h"
 #include "poker/Poker_Ctrn.h"
 #include "shell/controls/myBufferedCnv.h"
+#include "support/MouseInput.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -134,6 +135,18 @@ TEST_F(PokerThroughWindow, AnteAndPairPlusEachTakeOneBet)
     click(poker->playCnv());
     EXPECT_EQ(cash(w), 80.0);
     EXPECT_FALSE(poker->hand().hasChip(TcpHand::Bet::Play));
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+// Unlike the bet arrows, a spot takes one bet for a double-click.
+TEST_F(PokerThroughWindow, ADoubleClickOnASpotTakesOneBet)
+{
+    JacksScrn *w = openPlaying(QStringLiteral("100"), 10);
+    MouseInput::doubleClick(poker->pairsPlusCnv());
+    EXPECT_EQ(cash(w), 90.0);
+    MouseInput::doubleClick(poker->anteCnv());
+    EXPECT_EQ(cash(w), 80.0);
+    EXPECT_EQ(poker->hand().dealCount(), 1);
     EXPECT_TRUE(notices.isEmpty());
 }
 

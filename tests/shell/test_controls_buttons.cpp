@@ -2,9 +2,9 @@
 
 #include "shell/controls/newCnvBtn.h"
 #include "shell/controls/redCnvBtn.h"
+#include "support/MouseInput.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
@@ -144,14 +144,7 @@ TEST_F(ButtonTest, ReleaseOutsideTheButtonStillActs)
 TEST_F(ButtonTest, ADoubleClickActsOnce)
 {
     auto *button = addButton<newCnvBtn>(QStringLiteral("Deal"), true);
-    // As the window system delivers it: press, release, double-click, release.
-    const QPoint at(60, 14);
-    QTest::mousePress(button, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(button, Qt::LeftButton, {}, at);
-    QMouseEvent second(QEvent::MouseButtonDblClick, at, button->mapToGlobal(at), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &second);
-    QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+    MouseInput::doubleClick(button, QPoint(60, 14));
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(button->pos(), QPoint(10, 20)) << "not left pressed in";
 

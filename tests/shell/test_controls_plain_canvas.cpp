@@ -4,6 +4,7 @@
 #include "test_controls_fixture.h"
 
 #include "shell/controls/Canvas.h"
+#include "support/MouseInput.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -77,6 +78,25 @@ TEST_F(PlainCanvasTest, AClickIsAPressOnItAndTheReleaseAnywhere)
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::AltModifier, QPoint(50, 30));
     ASSERT_EQ(clicks.size(), 2);
     EXPECT_EQ(clicks.last(), Qt::AltModifier);
+}
+
+// A quick pair of clicks arrives as press, release, double-click, release.
+TEST_F(PlainCanvasTest, AQuickPairIsOneClickUnlessEveryClickCounts)
+{
+    listen();
+    MouseInput::doubleClick(canvas, QPoint(5, 5), Qt::ShiftModifier);
+    EXPECT_EQ(clicks, QList<Qt::KeyboardModifiers>{Qt::ShiftModifier}) << "one click by default";
+    clicks.clear();
+
+    canvas->setCountsEveryClick(true);
+    MouseInput::doubleClick(canvas, QPoint(5, 5), Qt::ShiftModifier);
+    EXPECT_EQ(clicks, QList<Qt::KeyboardModifiers>(2, Qt::ShiftModifier));
+    clicks.clear();
+
+    // A right-button double-click is still no click.
+    QTest::mouseDClick(canvas, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(canvas, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(clicks.isEmpty());
 }
 
 TEST_F(PlainCanvasTest, WhatIsNoClick)

@@ -287,6 +287,43 @@ TEST_F(DbPlayers, AwkwardNamesAreInsertedFoundAndUpdatedExactly)
     EXPECT_FALSE(DBManager::check4DuplName(QStringLiteral("OBrien")));
 }
 
+// A name whose UTF-8 form is not itself (a lone surrogate is written as "?") would share
+// the row of the player the file holds under that form.
+TEST_F(DbPlayers, ANameTheFileCannotHoldExactlyIsRefusedAndTouchesNoOtherRow)
+{
+    const QString lone(QChar(0xD800));
+    const QString inside = QStringLiteral("Ann") + QChar(0xDC00);
+    EXPECT_FALSE(DBManager::isStorableName(lone));
+    EXPECT_FALSE(DBManager::isStorableName(inside));
+    EXPECT_TRUE(DBManager::isStorableName(QStringLiteral("?")));
+    EXPECT_TRUE(DBManager::isStorableName(QString::fromUtf8("Zoë 李雷 \xF0\x9F\x82\xA1")));
+
+    ASSERT_TRUE(DBManager::check4Database());
+    ASSERT_TRUE(DBManager::insertName(QStringLiteral("?"), QStringLiteral("100")));
+    ASSERT_TRUE(DBManager::insertName(QStringLiteral("Ann?"), QStringLiteral("200")));
+    EXPECT_TRUE(DBManager::check4DuplName(lone)) << "the file holds it as \"?\"";
+    EXPECT_TRUE(DBManager::check4DuplName(inside));
+
+    for (const QString &name : {lone, inside}) {
+        messages.clear();
+        EXPECT_FALSE(DBManager::insertName(name, QStringLiteral("5")));
+        EXPECT_EQ(messages.size(), 1);
+        DBManager::updatePlayerData(name, 1.0, 9);
+        EXPECT_EQ(messages.last(), kMissingRow);
+        EXPECT_FALSE(DBManager::storePlayerData(name, 2.0, 9));
+    }
+    EXPECT_EQ(playerNames, (QStringList{QStringLiteral("?"), QStringLiteral("Ann?")}));
+    EXPECT_EQ(playerCash, (QVector<double>{100.0, 200.0}));
+    EXPECT_EQ(playerLastBet, (QVector<qint32>{1, 1}));
+    RawDb raw(dbPath());
+    const auto stored = raw.rows(QStringLiteral("SELECT PlName, PlCash, PlBet FROM PlayerData "
+                                                "ORDER BY dataID"));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0], (QStringList{QStringLiteral("?"), QStringLiteral("100"), QStringLiteral("1")}));
+    EXPECT_EQ(stored[1],
+              (QStringList{QStringLiteral("Ann?"), QStringLiteral("200"), QStringLiteral("1")}));
+}
+
 TEST_F(DbPlayers, ThreeHundredthPlayerIsUpdated)
 {
     ASSERT_TRUE(DBManager::check4Database());

@@ -37,6 +37,34 @@ TEST(CentreOnScreen, MiddleOfTheFreeAreaOrItsCornerWhenTooLarge)
     WindowKit::centreOnScreen(nullptr);
 }
 
+TEST(ClearOf, BelowTheAreaElseAboveItElseAtTheScreensFoot)
+{
+    const QRect screen(0, 0, 1000, 800);
+    const struct {
+        const char *what;
+        QRect area;
+        int floor; // the foot of the window the area lies in
+        QSize size;
+        QPoint at;
+    } cases[] = {
+        {"just below, the window ending there", {100, 100, 600, 300}, 400, {200, 100}, {300, 406}},
+        {"at the foot of a window that reaches further down", {100, 100, 600, 300}, 650,
+         {200, 100}, {300, 544}},
+        {"just below, the window's foot too close", {100, 100, 600, 300}, 450, {200, 100},
+         {300, 406}},
+        {"at the screen's foot, the window reaching beyond it", {100, 100, 600, 300}, 900,
+         {200, 100}, {300, 694}},
+        {"just below, its foot on the screen's", {100, 100, 600, 588}, 688, {200, 100}, {300, 694}},
+        {"no room below: above", {100, 400, 600, 350}, 750, {200, 100}, {300, 294}},
+        {"room on neither side", {100, 50, 600, 700}, 750, {200, 100}, {300, 700}},
+        {"taller than the screen", {100, 50, 600, 700}, 750, {200, 900}, {300, 0}},
+        {"kept from the left edge", {-300, 100, 200, 100}, 200, {200, 100}, {0, 206}},
+        {"kept from the right edge", {900, 100, 300, 100}, 200, {200, 100}, {800, 206}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WindowKit::clearOfPosition(c.size, c.area, screen, c.floor), c.at) << c.what;
+}
+
 TEST(PlainMessage, ShowsTheTextAsPlainTextAndReturnsOnceClosed)
 {
     const QString text = QStringLiteral("<b>Ann & Bob</b>");

@@ -17,6 +17,10 @@ bool ClickWatch::eventFilter(QObject *watched, QEvent *event)
     if (watched != target_)
         return false;
     switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (!countsEveryClick_)
+            return false;
+        [[fallthrough]];
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton || (wanted_ && !wanted_()))
@@ -48,10 +52,15 @@ Canvas::Canvas(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
     setFocusPolicy(Qt::NoFocus);
-    auto *watch = new ClickWatch(this, [this] {
+    watch_ = new ClickWatch(this, [this] {
         return isSignalConnected(QMetaMethod::fromSignal(&Canvas::clicked));
     });
-    connect(watch, &ClickWatch::clicked, this, &Canvas::clicked);
+    connect(watch_, &ClickWatch::clicked, this, &Canvas::clicked);
+}
+
+void Canvas::setCountsEveryClick(bool counts)
+{
+    watch_->setCountsEveryClick(counts);
 }
 
 Canvas::Canvas(QWidget *parent, PaintHandler paint)

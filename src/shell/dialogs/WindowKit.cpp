@@ -1,6 +1,8 @@
 #include "shell/dialogs/WindowKit.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -11,6 +13,48 @@
 
 namespace {
 WindowKit::UrlOpener urlOpener;
+
+// Space left between the kept-clear area and the dialog.
+constexpr int kClearGap = 6;
+
+// Moves its dialog clear of an area once, as the dialog first shows.
+class ClearOfPlacer : public QObject
+{
+public:
+    ClearOfPlacer(QDialog *dialog, const QRect &area)
+        : QObject(dialog)
+        , area_(area)
+    {
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || event->spontaneous() || delivering_)
+            return false;
+        auto *dialog = static_cast<QWidget *>(watched);
+        // A message box takes its size in its own show handler: let that run first, then
+        // move the box before the window system maps it.
+        delivering_ = true;
+        QCoreApplication::sendEvent(dialog, event);
+        delivering_ = false;
+        QScreen *screen = QGuiApplication::screenAt(area_.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        const QWidget *parent = dialog->parentWidget();
+        const int floor = parent ? parent->window()->geometry().bottom() + 1 : area_.bottom() + 1;
+        if (screen)
+            dialog->move(WindowKit::clearOfPosition(dialog->frameGeometry().size(), area_,
+                                                    screen->availableGeometry(), floor));
+        dialog->removeEventFilter(this);
+        deleteLater();
+        return true;
+    }
+
+private:
+    QRect area_;
+    bool delivering_ = false;
+};
 } // namespace
 
 namespace WindowKit {
@@ -25,10 +69,29 @@ void centreOnScreen(QWidget *window)
                  qMax(area.y(), area.y() + (area.height() - window->height()) / 2));
 }
 
-void showPlainMessage(const QString &text, QWidget *parent)
+void openClearOf(QDialog *dialog, const QRect &area)
+{
+    new ClearOfPlacer(dialog, area);
+}
+
+QPoint clearOfPosition(const QSize &size, const QRect &area, const QRect &screen, int floor)
+{
+    const int x = qBound(screen.left(), area.x() + (area.width() - size.width()) / 2,
+                         qMax(screen.left(), screen.right() + 1 - size.width()));
+    const int screenFoot = screen.bottom() + 1;
+    const int below = area.bottom() + 1 + kClearGap;
+    if (below + size.height() <= screenFoot)
+        return QPoint(x, qMax(below, qMin(floor, screenFoot) - kClearGap - size.height()));
+    const int above = area.top() - kClearGap - size.height();
+    return QPoint(x, above >= screen.top() ? above : qMax(screen.top(), screenFoot - size.height()));
+}
+
+void showPlainMessage(const QString &text, QWidget *parent, const QRect &keepClear)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    if (!keepClear.isNull())
+        openClearOf(&box, keepClear);
     box.exec();
 }
 
