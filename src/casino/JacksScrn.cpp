@@ -1,12 +1,10 @@
 #include "casino/JacksScrn.h"
 
-#include "cards/Globals.h"
 #include "cards/Pictures.h"
 #include "casino/CasinoMoney.h"
 #include "casino/CasinoWidgets.h"
+#include "casino/PlayerBar.h"
 #include "casino/Pref_Ctrn.h"
-#include "casino/newPlayerScrn.h"
-#include "shell/DBManager.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/controls/redCnvBtn.h"
@@ -20,30 +18,11 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QFontMetrics>
 #include <QPainter>
-#include <QPushButton>
-#include <QSignalBlocker>
 #include <functional>
 
 namespace {
-
-const QString kSelectRow = QStringLiteral("Select A Player");
-const QString kAddRow = QStringLiteral("Add New Player...");
-const QString kArrowTip = QStringLiteral("Hold 'shift' key to increment by 10.");
-const QColor kTitleBlue(0x41, 0x75, 0xBD);
-
-// A centred label; its texts fit the fixed controls whatever the screen's resolution.
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
-                  const QColor &colour, int pixelSize = 0)
-{
-    QLabel *label = CasinoWidgets::label(parent, text, r, colour, Qt::AlignCenter, pixelSize);
-    label->setObjectName(name);
-    return label;
-}
 
 Canvas *makeFill(QWidget *parent, const QString &name, const QRect &r, const QColor &colour)
 {
@@ -52,26 +31,6 @@ Canvas *makeFill(QWidget *parent, const QString &name, const QRect &r, const QCo
     cnv->setGeometry(r);
     cnv->setPaint([cnv, colour](QPainter &g) { g.fillRect(cnv->rect(), colour); });
     return cnv;
-}
-
-// A bet arrow: the shared arrow picture that *picture points to once the pictures are
-// loaded, and a click that reports its modifiers.
-Canvas *makeArrow(QWidget *parent, const QString &name, const QRect &r, QPixmap *const *picture,
-                  std::function<void(Qt::KeyboardModifiers)> mouseUp)
-{
-    auto *arrow = new Canvas(parent);
-    arrow->setObjectName(name);
-    arrow->setGeometry(r);
-    arrow->setToolTip(kArrowTip);
-    arrow->setPaint([arrow, picture](QPainter &g) {
-        if (*picture)
-            g.drawPixmap(arrow->rect(), **picture);
-    });
-    QObject::connect(arrow, &Canvas::clicked, arrow, std::move(mouseUp));
-    // Each click is a step, however quick.
-    arrow->setCountsEveryClick(true);
-    arrow->setCursor(Qt::PointingHandCursor);
-    return arrow;
 }
 
 } // namespace
@@ -159,32 +118,22 @@ void JacksScrn::_CreateControls0()
     dealBtn = placeButton(new newCnvBtn(s), QStringLiteral("dealBtn"), QRect(580, 430, 120, 29),
                           &JacksScrn::dealBtn_MouseUp);
 
-    LArrowBtn = makeArrow(s, QStringLiteral("LArrowBtn"), QRect(101, 420, 32, 32),
-                          &Globals::gLarrow,
-                          [this](Qt::KeyboardModifiers m) { LArrowBtn_MouseUp(m); });
-    LArrowBtn->hide();
+    playerBar_ = new PlayerBar(session_, s, [this] { return allPanelsAllowBet(); }, this);
+    LArrowBtn = playerBar_->LArrowBtn;
+    betFld = playerBar_->betFld;
+    RArrowBtn = playerBar_->RArrowBtn;
+    StaticText1 = playerBar_->StaticText1;
+    StaticText2 = playerBar_->StaticText2;
+    cashCnv = playerBar_->cashCnv;
+    PlayerMenu = playerBar_->PlayerMenu;
+    StaticText9 = playerBar_->StaticText9;
+    keyNoticeTxt = playerBar_->keyNoticeTxt;
+    connect(playerBar_->LArrowBtn, &Canvas::clicked, this, &JacksScrn::LArrowBtn_MouseUp);
+    connect(playerBar_->RArrowBtn, &Canvas::clicked, this, &JacksScrn::RArrowBtn_MouseUp);
+    connect(PlayerMenu, &QComboBox::activated, this, &JacksScrn::PlayerMenu_Change);
 
-    betFld = CasinoWidgets::whiteField(s, QRect(139, 429, 60, 22));
-    betFld->setObjectName(QStringLiteral("betFld"));
-    betFld->setReadOnly(true);
-    betFld->setAlignment(Qt::AlignCenter);
-    betFld->setFocusPolicy(Qt::NoFocus);
-
-    RArrowBtn = makeArrow(s, QStringLiteral("RArrowBtn"), QRect(206, 420, 32, 32),
-                          &Globals::gRarrow,
-                          [this](Qt::KeyboardModifiers m) { RArrowBtn_MouseUp(m); });
-
-    StaticText1 = makeLabel(s, QStringLiteral("StaticText1"), QStringLiteral("$Bet$"),
-                            QRect(139, 404, 60, 20), kTitleBlue);
-    StaticText2 = makeLabel(s, QStringLiteral("StaticText2"), QStringLiteral("CASH"),
-                            QRect(350, 404, 100, 20), kTitleBlue);
-
-    cashCnv = new Canvas(s, [this](QPainter &g) { cashCnv_Paint(g); });
-    cashCnv->setObjectName(QStringLiteral("cashCnv"));
-    cashCnv->setGeometry(320, 430, 160, 60);
-
-    dealTxt = makeLabel(s, QStringLiteral("dealTxt"), QStringLiteral("(Enter)"),
-                        QRect(580, 461, 120, 16), Qt::black, 9);
+    dealTxt = CasinoWidgets::namedLabel(s, QStringLiteral("dealTxt"), QStringLiteral("(Enter)"),
+                                        QRect(580, 461, 120, 16), Qt::black, 9);
 
     const QColor light(0xFC, 0xFC, 0xFC);
     topBorder = makeFill(s, QStringLiteral("topBorder"), QRect(100, 88, 600, 2), light);
@@ -192,29 +141,12 @@ void JacksScrn::_CreateControls0()
     RBorder = makeFill(s, QStringLiteral("RBorder"), QRect(700, 90, 3, 298), Qt::black);
     LBorder = makeFill(s, QStringLiteral("LBorder"), QRect(96, 90, 2, 296), light);
 
-    PlayerMenu = new QComboBox(s);
-    PlayerMenu->setObjectName(QStringLiteral("PlayerMenu"));
-    PlayerMenu->setGeometry(300, 44, 200, 20);
-    // The keyboard belongs to the table (Return deals, 1 to 5 hold); the menu is worked
-    // with the mouse, so typed digits never pick a player.
-    PlayerMenu->setFocusPolicy(Qt::NoFocus);
-    // A wheel tick over a closed combo box steps its row and reports it as a choice, which
-    // would switch players or open the add-player sheet unasked: eventFilter drops it.
-    PlayerMenu->installEventFilter(this);
-    connect(PlayerMenu, &QComboBox::activated, this, [this](int row) { PlayerMenu_Change(row); });
-
-    StaticText9 = makeLabel(s, QStringLiteral("StaticText9"), QStringLiteral("CURRENT PLAYER"),
-                            QRect(300, 16, 200, 20), kTitleBlue);
-
     standBtn = placeButton(new newCnvBtn(s), QStringLiteral("standBtn"), QRect(580, 500, 120, 29),
                            &JacksScrn::standBtn_MouseUp);
     dblDownBtn = placeButton(new newCnvBtn(s), QStringLiteral("dblDownBtn"),
                              QRect(580, 540, 120, 29), &JacksScrn::dblDownBtn_MouseUp);
     SplitBtn = placeButton(new newCnvBtn(s), QStringLiteral("SplitBtn"), QRect(432, 500, 120, 29),
                            &JacksScrn::SplitBtn_MouseUp);
-
-    keyNoticeTxt = makeLabel(s, QStringLiteral("keyNoticeTxt"), QString(),
-                             QRect(90, 458, 160, 20), Qt::black, 9);
 
     surrenderBtn = placeButton(new redCnvBtn(s), QStringLiteral("surrenderBtn"),
                                QRect(432, 540, 120, 29), &JacksScrn::surrenderBtn_MouseUp);
@@ -234,7 +166,6 @@ void JacksScrn::Open()
     standBtn_Open();
     dblDownBtn_Open();
     SplitBtn_Open();
-    keyNoticeTxt_Open();
     surrenderBtn_Open();
     Event_Open();
     surface_->setFocus();
@@ -245,11 +176,6 @@ void JacksScrn::standBtn_Open() { standBtn->setCaption(QStringLiteral("Stand"), 
 void JacksScrn::dblDownBtn_Open() { dblDownBtn->setCaption(QStringLiteral("Double"), false); }
 void JacksScrn::SplitBtn_Open() { SplitBtn->setCaption(QStringLiteral("Split"), false); }
 void JacksScrn::surrenderBtn_Open() { surrenderBtn->setCaption(QStringLiteral("Surrender"), false); }
-
-void JacksScrn::keyNoticeTxt_Open()
-{
-    keyNoticeTxt->setText(QStringLiteral("Hold 'shift' key to change by 10s"));
-}
 
 void JacksScrn::Event_Open()
 {
@@ -311,97 +237,45 @@ void JacksScrn::setGolfOpener(std::function<void()> openGolf)
 
 void JacksScrn::PlayerMenu_Open()
 {
-    {
-        const QSignalBlocker block(PlayerMenu);
-        PlayerMenu->clear();
-        PlayerMenu->addItem(kSelectRow);
-        for (const QString &name : DBManager::playerNames)
-            PlayerMenu->addItem(name);
-        PlayerMenu->addItem(kAddRow);
-        PlayerMenu->setCurrentIndex(0);
-    }
+    playerBar_->fillPlayerMenu();
     PlayerMenu_Change(0);
 }
 
 void JacksScrn::PlayerMenu_Change(int row)
 {
-    const int lastRow = PlayerMenu->count() - 1;
-    if (!allPanelsAllowBet()) {
-        // A hand on the table was staked by the current player; it stays theirs.
-        const QSignalBlocker block(PlayerMenu);
-        PlayerMenu->setCurrentIndex(shownRow_);
-        QApplication::beep();
-        return;
+    switch (playerBar_->choose(row)) {
+    case PlayerBar::Choice::Prompt:
+        hideDealBtn();
+        break;
+    case PlayerBar::Choice::Loaded:
+        if (CasinoPanel *shown = shownPanel())
+            shown->playerChosen();
+        break;
+    case PlayerBar::Choice::Unchanged:
+        break;
     }
-    if (row == lastRow) {
-        // The sheet adds the row itself (insertNewPlayer); the money state is untouched.
-        shownRow_ = row;
-        newPlayerScrn::instance()->exec();
-        return;
-    }
-    shownRow_ = row;
-    if (row <= 0) {
-        dealBtn->hide();
-        dealTxt->hide();
-        return;
-    }
-    // Stores the outgoing player, then loads the chosen one.
-    if (!getPlayerData(row - 1))
-        return;
-    if (CasinoPanel *shown = shownPanel())
-        shown->playerChosen();
 }
 
 void JacksScrn::insertNewPlayer(const QString &name)
 {
-    {
-        const QSignalBlocker block(PlayerMenu);
-        PlayerMenu->insertItem(PlayerMenu->count() - 1, name);
-        PlayerMenu->setCurrentIndex(0);
-    }
-    shownRow_ = 0;
+    playerBar_->insertNewPlayer(name);
+    hideDealBtn();
+}
+
+void JacksScrn::hideDealBtn()
+{
     dealBtn->hide();
     dealTxt->hide();
 }
 
-bool JacksScrn::getPlayerData(int index)
-{
-    if (!session_.choosePlayer(index))
-        return false;
-    setBetFlds();
-    return true;
-}
-
-void JacksScrn::setBetFlds()
-{
-    CasinoWidgets::setFittingText(betFld, CasinoMoney::betText(session_.bet()));
-    cashCnv->update();
-    LArrowBtn->setVisible(session_.bet() > 1);
-    RArrowBtn->setVisible(session_.cash() >= session_.bet());
-}
-
 void JacksScrn::LArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers)
 {
-    arrowClicked(false, modifiers);
+    playerBar_->stepBet(false, modifiers);
 }
 
 void JacksScrn::RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers)
 {
-    arrowClicked(true, modifiers);
-}
-
-void JacksScrn::arrowClicked(bool up, Qt::KeyboardModifiers modifiers)
-{
-    // Hidden panels count too: a hand left on the table keeps its bet.
-    if (refusedMidHand())
-        return;
-    // Window managers often take Alt with a click, so Shift does it too.
-    const qint32 step = (modifiers & (Qt::AltModifier | Qt::ShiftModifier)) ? 10 : 1;
-    if (up)
-        session_.raiseBet(step);
-    else
-        session_.lowerBet(step);
-    setBetFlds();
+    playerBar_->stepBet(true, modifiers);
 }
 
 bool JacksScrn::setTheBet()
@@ -410,7 +284,7 @@ bool JacksScrn::setTheBet()
     if (closed_)
         return false;
     if (session_.takeStake()) {
-        cashCnv->update();
+        playerBar_->showCash();
         return true;
     }
     showMessage(CasinoMoney::betTooLargeText());
@@ -420,60 +294,12 @@ bool JacksScrn::setTheBet()
 void JacksScrn::upDateCash(double amount)
 {
     session_.credit(amount);
-    cashCnv->update();
-}
-
-void JacksScrn::cashCnv_Paint(QPainter &g)
-{
-    QFont f = g.font();
-    f.setBold(true);
-    f.setPixelSize(24);
-    const QString text = CasinoMoney::formatCash(session_.cash());
-    // A fortune wider than the canvas is drawn smaller rather than cut off.
-    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) + 22 > cashCnv->width())
-        f.setPixelSize(f.pixelSize() - 1);
-    g.setFont(f);
-    g.setPen(Qt::black);
-    g.drawText(22, 42, text);
-    g.setPen(QColor(0x00, 0x00, 0xFF));
-    g.drawText(20, 40, text);
-}
-
-bool JacksScrn::askChange()
-{
-    QMessageBox box(this);
-    box.setIcon(QMessageBox::Warning);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowTitle(QStringLiteral("Quorvel"));
-    box.setText(QStringLiteral("You have more than the refinance total of $1000. "
-                               "Do you want to change your cash to $1,000?"));
-    box.setInformativeText(QStringLiteral("Click 'Cancel' to leave your current cash. "));
-    QPushButton *change = box.addButton(QStringLiteral("Change $"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(change);
-    box.exec();
-    return box.clickedButton() == change;
+    playerBar_->showCash();
 }
 
 bool JacksScrn::_FileRefinance_Action()
 {
-    if (!playerSet())
-        return true;
-    // With a stake on the table a refinance would be paid on top of the hand's result,
-    // so it is refused like a change of player.
-    if (!allPanelsAllowBet()) {
-        QApplication::beep();
-        return true;
-    }
-    QPointer<JacksScrn> self(this);
-    bool change = true;
-    if (session_.refinanceAsks())
-        change = askChange();
-    if (!self || !allPanelsAllowBet())
-        return true;
-    if (change)
-        session_.refinance();
-    setBetFlds();
+    playerBar_->refinance();
     return true;
 }
 
@@ -634,14 +460,14 @@ bool JacksScrn::takeSecondStake()
     case CasinoSession::SecondStake::Taken:
         break;
     }
-    setBetFlds();
+    playerBar_->showBet();
     return true;
 }
 
 void JacksScrn::refundHalf()
 {
     session_.refundHalf();
-    setBetFlds();
+    playerBar_->showBet();
 }
 
 // The panels' events by their handler names. Every panel's events reach the window
@@ -750,16 +576,6 @@ bool JacksScrn::Event_KeyDown(int key, const QString &text)
             shown->digitPressed(text.at(0).unicode() - '0');
     }
     return false;
-}
-
-bool JacksScrn::eventFilter(QObject *watched, QEvent *event)
-{
-    // A player is chosen only by picking a row from the open list.
-    if (watched == PlayerMenu && event->type() == QEvent::Wheel) {
-        event->accept();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void JacksScrn::keyPressEvent(QKeyEvent *event)

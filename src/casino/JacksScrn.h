@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenuBar;
 class QAction;
 class Pref_Ctrn;
+class PlayerBar;
 class newCnvBtn;
 class redCnvBtn;
 
@@ -116,7 +117,6 @@ public:
     static QAction *menuItem(const QString &name);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -139,9 +139,8 @@ private:
     void showButtons(const ButtonFaces &faces);
     // A panel's faces changed: drawn when it is the shown one.
     void panelFacesChanged(CasinoPanel *changed);
-    void setBetFlds();
-    bool getPlayerData(int index);
-    bool askChange();
+    // No game is dealt until a player row is chosen again.
+    void hideDealBtn();
     bool setTheBet();
     void showMessage(const QString &text);
     bool gameAvailable(CasinoGame game) const;
@@ -158,14 +157,11 @@ private:
     void surrenderBtn_MouseUp();
     void LArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
     void RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
-    void arrowClicked(bool up, Qt::KeyboardModifiers modifiers);
-    void cashCnv_Paint(QPainter &g);
     void PlayerMenu_Open();
     void PlayerMenu_Change(int row);
     void standBtn_Open();
     void dblDownBtn_Open();
     void SplitBtn_Open();
-    void keyNoticeTxt_Open();
     void surrenderBtn_Open();
 
     bool Event_KeyDown(int key, const QString &text);
@@ -188,9 +184,8 @@ private:
     // Every game with its menu item, help topic and panel or window.
     GameTable games_;
 
-    // The player menu row last shown by a choice the window accepted; a refused choice
-    // goes back to it.
-    int shownRow_ = 0;
+    // The player menu, the bet and its arrows, the cash and Refinance.
+    PlayerBar *playerBar_ = nullptr;
     bool closed_ = false;
     QWidget *surface_ = nullptr;
 
