@@ -414,39 +414,18 @@ void JacksScrn::hndlDealBtn()
         shown->dealPressed();
 }
 
-void JacksScrn::dealBtn_MouseUp()
+void JacksScrn::pressOnShown(newCnvBtn *button, void (CasinoPanel::*press)())
 {
-    dealBtn->hndlMouseUp();
-    hndlDealBtn();
+    button->hndlMouseUp();
+    if (CasinoPanel *shown = shownPanel())
+        (shown->*press)();
 }
 
-void JacksScrn::standBtn_MouseUp()
-{
-    standBtn->hndlMouseUp();
-    if (CasinoPanel *shown = shownPanel())
-        shown->standPressed();
-}
-
-void JacksScrn::dblDownBtn_MouseUp()
-{
-    dblDownBtn->hndlMouseUp();
-    if (CasinoPanel *shown = shownPanel())
-        shown->dblDownPressed();
-}
-
-void JacksScrn::SplitBtn_MouseUp()
-{
-    SplitBtn->hndlMouseUp();
-    if (CasinoPanel *shown = shownPanel())
-        shown->splitPressed();
-}
-
-void JacksScrn::surrenderBtn_MouseUp()
-{
-    surrenderBtn->hndlMouseUp();
-    if (CasinoPanel *shown = shownPanel())
-        shown->surrenderPressed();
-}
+void JacksScrn::dealBtn_MouseUp() { pressOnShown(dealBtn, &CasinoPanel::dealPressed); }
+void JacksScrn::standBtn_MouseUp() { pressOnShown(standBtn, &CasinoPanel::standPressed); }
+void JacksScrn::dblDownBtn_MouseUp() { pressOnShown(dblDownBtn, &CasinoPanel::dblDownPressed); }
+void JacksScrn::SplitBtn_MouseUp() { pressOnShown(SplitBtn, &CasinoPanel::splitPressed); }
+void JacksScrn::surrenderBtn_MouseUp() { pressOnShown(surrenderBtn, &CasinoPanel::surrenderPressed); }
 
 bool JacksScrn::takeSecondStake()
 {

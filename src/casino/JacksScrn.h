@@ -21,12 +21,17 @@ class PlayerBar;
 class newCnvBtn;
 class redCnvBtn;
 
-// The casino window: holds the chosen player's cash and bet, hosts the game panels and
-// the game chooser, and takes every stake. At most one exists: the composition root
-// builds it through instance(), everyone else finds it with existing(). The window knows each game only through its interface in CasinoPanel.h:
-// the program's composition root builds the game panels and attaches them. The window
-// owns every dollar: a panel only reports results as multiples
-// of the bet its hand was staked with.
+// The casino window: the table on which the game panels are played, the game chooser,
+// the action buttons and the player bar (PlayerBar: player, bet, cash, Refinance). It
+// holds the player's money (CasinoSession) and is every panel's host: a panel asks it for
+// each stake, second stake and refund, and reports results as multiples of its stake.
+//
+// The window knows a game only through its row of the game table (GameTable: menu item,
+// help topic, panel or own window) and the CasinoPanel protocol. It hands the presses of
+// its action buttons and digit keys to the shown panel and draws the button faces that
+// panel asks for; the composition root builds the panels and attaches them. At most one
+// window exists: the root builds it through instance(), everyone else finds it with
+// existing().
 class JacksScrn : public QMainWindow, public CasinoHost, public MenuClient
 {
     Q_OBJECT
@@ -87,7 +92,7 @@ public:
     void Poker_Ctrn1_addWinnings(double amount);
     void Pref_Ctrn1_gameBtnClicked(int game);
 
-    // Controls, by their names.
+    // Controls, by their names (the player bar's too).
     newCnvBtn *dealBtn = nullptr;
     QWidget *LArrowBtn = nullptr;
     QLineEdit *betFld = nullptr;
@@ -149,6 +154,8 @@ private:
     bool refusedMidHand() const;
     void startGame(CasinoGame game);
 
+    // An action button's click: the button springs back, then the shown panel has the press.
+    void pressOnShown(newCnvBtn *button, void (CasinoPanel::*press)());
     void dealBtn_Open();
     void dealBtn_MouseUp();
     void standBtn_MouseUp();
