@@ -54,7 +54,7 @@ public:
     QTimer *refreshTimer() const;
     ShufThread *myshufThread() const;
 
-    // Read-only views of the hand, for the window's keyboard and for tests.
+    // Read-only views of the hand, for tests.
     const JobHand &hand() const { return hand_; }
     // The text last drawn on the pay line ("" while it is blank).
     QString payLine() const { return payLine_; }
