@@ -47,26 +47,26 @@ void BlackjackPanel::standPressed()
     playerStands();
 }
 
-void BlackjackPanel::dblDownPressed()
+bool BlackjackPanel::secondStakeFor(bool handAllows)
 {
     // The hand is asked first: no stake is ever taken for a move it then refuses.
-    if (!mayDouble()) {
+    if (!handAllows) {
         QApplication::beep();
-        return;
+        return false;
     }
-    if (!host()->takeSecondStake())
-        return;
-    hitThePlayer(true);
+    return host()->takeSecondStake();
+}
+
+void BlackjackPanel::dblDownPressed()
+{
+    if (secondStakeFor(mayDouble()))
+        hitThePlayer(true);
 }
 
 void BlackjackPanel::splitPressed()
 {
-    if (!maySplit()) {
-        QApplication::beep();
-        return;
-    }
     // Refused: the hand goes on unsplit and the button stays.
-    if (!host()->takeSecondStake())
+    if (!secondStakeFor(maySplit()))
         return;
     QPointer<BlackjackPanel> self(this);
     playerSplits();

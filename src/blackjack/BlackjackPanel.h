@@ -47,6 +47,9 @@ private:
     // After a hit or a split none of Double, Split and Surrender is offered: with the
     // window's one bet, a split hand's double or surrender would move the wrong stake.
     void hideFirstMoves();
+    // The second stake of a double or a split, asked of the host only when the hand
+    // allows the move (a beep otherwise).
+    bool secondStakeFor(bool handAllows);
 
     bool playerTurn_ = false;
 };
