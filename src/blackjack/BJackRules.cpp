@@ -5,9 +5,14 @@
 
 #include <cmath>
 
-int bjCardRankSlow(const QString &code)
+int bjCardRank(const QString &code)
 {
     return cards::cardValue(code, 13);
+}
+
+int bjCardValue(const QString &code)
+{
+    return cards::cardValue(code, 10);
 }
 
 void bjAddPlayerCard(BJTotals &t, int v)
@@ -66,11 +71,6 @@ int dealerTotalOf(const Hand &hand, ValueOf valueOf, bool *soft)
 }
 
 } // namespace
-
-int bjDealerTotal(const QStringList &hand, bool *soft)
-{
-    return dealerTotalOf(hand, [](const QString &code) { return bjCardValue(code); }, soft);
-}
 
 double bjMultiple(BJResult code)
 {

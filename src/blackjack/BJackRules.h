@@ -10,27 +10,9 @@
 
 // The rank 1..13 of a card code (ace 1, king 13), as the deck class reads it; two cards
 // may be split when equal. A code without a rank reads as an ace.
-int bjCardRankSlow(const QString &code);
-inline int bjCardRank(const QString &code)
-{
-    // Every card of a shoe is a letter and two digits; anything else is read the long way.
-    if (code.size() == 3) {
-        const char16_t tens = code.at(1).unicode();
-        const char16_t ones = code.at(2).unicode();
-        if (tens >= u'0' && tens <= u'1' && ones >= u'0' && ones <= u'9') {
-            const int rank = (tens - u'0') * 10 + (ones - u'0');
-            if (rank >= 1 && rank <= 13)
-                return rank;
-        }
-    }
-    return bjCardRankSlow(code);
-}
+int bjCardRank(const QString &code);
 // Blackjack value of a card code: its rank clamped to 1..10 (ace 1, court cards 10).
-inline int bjCardValue(const QString &code)
-{
-    const int rank = bjCardRank(code);
-    return rank > 10 ? 10 : rank;
-}
+int bjCardValue(const QString &code);
 // What one card adds to the running count: +1 for 2 to 6, -1 for tens and aces
 // (values 10 to 13 and 1), 0 otherwise.
 inline int bjCountValue(int cardValue)
@@ -56,9 +38,6 @@ BJTotals bjPlayerTotals(const QStringList &hand);
 // One more card of value v (ace 1) in a player's hand; then bjSettleTotals once.
 void bjAddPlayerCard(BJTotals &totals, int v);
 void bjSettleTotals(BJTotals &totals);
-// The dealer's total: one ace counts 11 while that keeps the total within 21.
-// soft tells whether an ace is counted 11 in it.
-int bjDealerTotal(const QStringList &hand, bool *soft = nullptr);
 
 // Result codes of a settled hand, and what each pays as a multiple of the bet (stake
 // included), its result line and its sound.
@@ -174,7 +153,6 @@ public:
     // are shown now; 4 means the first-deal check is due. Outside the reveal it changes
     // nothing.
     int revealNext();
-    int revealed() const { return revealed_; }
     // The question due once all four cards are shown (None before and after).
     Question question() const;
     // Checks both hands for blackjack; took is the answer to question() (ignored when
@@ -208,13 +186,8 @@ public:
     QStringList plHand() const { return codesOf(plHand_); }
     QStringList dlrHand() const { return codesOf(dlrHand_); }
     QStringList splitHand1() const { return codesOf(splitHand1_); }
-    QStringList splitHand2() const { return codesOf(splitHand2_); }
     int splitState() const { return splitState_; }
-    bool plLostSplit1() const { return lost1_; }
-    bool plLostSplit2() const { return lost2_; }
     int firstHandTotal() const { return firstHandTotal_; }
-    int extraPlCards() const { return extraPl_; }
-    int extraDlrCards() const { return extraDlr_; }
     // The hand the player is playing now (the split hand in play during a split), and its
     // totals; the dealer's up card as a value (ace 1), 0 before a deal.
     QStringList currentHand() const { return codesOf(currentCards()); }

@@ -1,12 +1,14 @@
 #include "cards/cards.h"
 
+#include "cards/CardCode.h"
 #include "cards/Globals.h"
 #include "cards/Notifier.h"
 #include "cards/PayTable.h"
 #include "cards/Resources.h"
 
 #include <algorithm>
-#include <typeinfo>
+#include <array>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -24,28 +26,9 @@ void sortAscending(List &list)
     }
 }
 
-// The suit letters as shared static text, so that getCardSuit hands out a
-// string without allocating one for every card of every evaluation.
-const QChar kSuitLetters[] = {u'c', u's', u'h', u'd'};
-
 // Several rules look at the fixed positions 0 to 4 of a five-card hand; the
 // bound keeps hands of other sizes inside their list.
 qsizetype firstFive(qsizetype size) { return std::min<qsizetype>(size, 5); }
-
-// The number that the code's text from its second character on begins with
-// (no number reads as 0), clamped to 1..maxVal. Long digit runs saturate: the
-// clamp decides.
-inline qint32 rankOf(const QString &code, qint32 maxVal)
-{
-    qint32 value = 0;
-    for (qsizetype i = 1; i < code.size(); ++i) {
-        const char16_t c = code.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            break;
-        value = std::min<qint32>(value * 10 + (c - u'0'), 100000000);
-    }
-    return Globals::limitValueRange(value, 1, maxVal);
-}
 
 } // namespace
 
@@ -70,14 +53,9 @@ void cards::setEngine(const QRandomGenerator &engine)
 
 void cards::initMyDeck()
 {
-    static const char suits[] = {'c', 's', 'h', 'd'};
-    for (char suit : suits) {
-        for (int rank = 1; rank <= 13; ++rank) {
-            QString code(3, QLatin1Char(suit));
-            code[1] = QLatin1Char(char('0' + rank / 10));
-            code[2] = QLatin1Char(char('0' + rank % 10));
-            myDeck.append(code);
-        }
+    for (QChar suit : CardCode::kSuits) {
+        for (int rank = 1; rank <= 13; ++rank)
+            myDeck.append(CardCode{suit, rank}.text());
     }
 }
 
@@ -100,37 +78,32 @@ QString cards::getCardSuit(const QString &code)
 {
     if (code.isEmpty())
         return QString();
+    // A suit letter is handed out as shared static text, without allocating a string.
     const QChar first = code.at(0);
-    for (const QChar &letter : kSuitLetters) {
+    for (const QChar &letter : CardCode::kSuits) {
         if (letter == first)
             return QString::fromRawData(&letter, 1);
     }
     return QString(first);
 }
 
-qint32 cards::getCardVal(const QString &code, qint32 maxVal) { return rankOf(code, maxVal); }
+qint32 cards::getCardVal(const QString &code, qint32 maxVal) { return cardValue(code, maxVal); }
 
-qint32 cards::cardValue(const QString &code, qint32 maxVal) { return rankOf(code, maxVal); }
+qint32 cards::cardValue(const QString &code, qint32 maxVal)
+{
+    return Globals::limitValueRange(CardCode::readRank(code), 1, maxVal);
+}
 
+// The evaluators read every card through the deck's own getCardSuit and getCardVal,
+// so a subclass decides what a code means to them.
 inline void cards::buildLists(const QStringList &hand, SuitList *suits, ValueList &values)
 {
-    // A plain deck reads suit and rank straight from the code, without the
-    // virtual calls and the suit text they return: the evaluators run millions
-    // of times. A subclass that overrides getCardSuit or getCardVal is asked.
-    if (typeid(*this) == typeid(cards)) {
-        for (const QString &code : hand) {
-            if (suits)
-                suits->append(code.isEmpty() ? QChar() : code.at(0));
-            values.append(rankOf(code, 13));
+    for (const QString &code : hand) {
+        if (suits) {
+            const QString suit = getCardSuit(code);
+            suits->append(suit.isEmpty() ? QChar() : suit.at(0));
         }
-    } else {
-        for (const QString &code : hand) {
-            if (suits) {
-                const QString suit = getCardSuit(code);
-                suits->append(suit.isEmpty() ? QChar() : suit.at(0));
-            }
-            values.append(getCardVal(code, 13));
-        }
+        values.append(getCardVal(code, 13));
     }
     // The suit list's order means nothing to isFlush, so only the values are sorted.
     sortAscending(values);
@@ -138,9 +111,8 @@ inline void cards::buildLists(const QStringList &hand, SuitList *suits, ValueLis
 
 void cards::aceHighSorted(const QStringList &hand, ValueList &values)
 {
-    const bool plain = typeid(*this) == typeid(cards);
     for (const QString &code : hand) {
-        const qint32 v = plain ? rankOf(code, 13) : getCardVal(code, 13);
+        const qint32 v = getCardVal(code, 13);
         values.append(v == 1 ? 14 : v);
     }
     sortAscending(values);
@@ -196,25 +168,7 @@ inline bool cards::Nofakind(const ValueList &values, qint32 n)
 {
     if (values.isEmpty())
         return false;
-    // Some position has exactly n - 1 equal values after it, for n of 2 or
-    // more, exactly when some value occurs at least n times. Card values are
-    // small: count each value 0..15 in its own 4-bit lane of one word. With
-    // at most nine values no lane passes 9, so adding 8 - n to every lane sets
-    // a lane's top bit exactly when its count is at least n, and no carry
-    // reaches the next lane.
-    if (n >= 2 && n <= 8 && values.size() <= 9) {
-        quint64 lanes = 0;
-        bool small = true;
-        for (qint32 v : values) {
-            small = small && v >= 0 && v <= 15;
-            lanes += quint64(1) << ((v & 15) * 4);
-        }
-        if (small) {
-            constexpr quint64 kOnes = 0x1111111111111111ULL;
-            constexpr quint64 kTops = 0x8888888888888888ULL;
-            return ((lanes + quint64(8 - n) * kOnes) & kTops) != 0;
-        }
-    }
+    // Some position has exactly n - 1 equal values after it.
     for (qsizetype i = 0; i + 1 < values.size(); ++i) {
         qint32 same = 0;
         for (qsizetype j = i + 1; j < values.size(); ++j) {
@@ -278,9 +232,15 @@ inline bool cards::isJOB(const ValueList &values)
 
 QString cards::named(PayTable::JobHand kind)
 {
-    const PayTable::JobPay &pay = PayTable::jobPay(kind);
-    awardMult = pay.multiple;
-    return QString::fromLatin1(pay.name);
+    // One string per hand kind, made on first use: naming a hand only shares it.
+    static const auto names = [] {
+        std::array<QString, std::size(PayTable::kJobPays)> made;
+        for (const PayTable::JobPay &pay : PayTable::kJobPays)
+            made[size_t(pay.hand)] = QString::fromLatin1(pay.name);
+        return made;
+    }();
+    awardMult = PayTable::jobPay(kind).multiple;
+    return names[size_t(kind)];
 }
 
 QString cards::determineJOBHand(const QStringList &hand)

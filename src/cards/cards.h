@@ -13,8 +13,8 @@ enum class JobHand;
 // evaluators.
 //
 // A card code is three characters: the suit letter ("c", "s", "h", "d") and a
-// two-digit rank ("01" ace .. "13" king). A hand is a list of codes; the
-// evaluators never change the hand they are given.
+// two-digit rank ("01" ace .. "13" king); CardCode reads and writes them. A hand
+// is a list of codes; the evaluators never change the hand they are given.
 //
 // Shuffling uses the deck's own random engine. By default that is the
 // process-wide, securely seeded QRandomGenerator::global(); tests pass a seeded

@@ -1,19 +1,15 @@
 #include "golf/GolfRules.h"
 
+#include "cards/CardCode.h"
+
 #include <algorithm>
 
 namespace Golf {
 
 int getCardValue(const QString &code)
 {
-    // The number that the text from the second character starts with; none reads as 0.
-    int value = 0;
-    for (int i = 1; i < code.size() && code.at(i).isDigit(); ++i) {
-        value = value * 10 + code.at(i).digitValue();
-        if (value > 1000)
-            break; // no card has such a rank; the result only has to stay a number
-    }
-    return value == 13 ? 0 : value;
+    const int rank = CardCode::readRank(code);
+    return rank == 13 ? 0 : rank;
 }
 
 int pointsOfValue(int value)
@@ -23,19 +19,15 @@ int pointsOfValue(int value)
 
 bool isCardCode(const QString &code)
 {
-    if (code.size() != 3 || !QStringLiteral("cshd").contains(code.at(0)))
-        return false;
-    if (!code.at(1).isDigit() || !code.at(2).isDigit())
-        return false;
-    const int rank = code.at(1).digitValue() * 10 + code.at(2).digitValue();
-    return rank >= 1 && rank <= 13;
+    return CardCode::parse(code).has_value();
 }
 
 int firstSeatOfHand(int handNumber)
 {
-    // Counted so that hand 0 or a negative count still gives a seat from 1 to 4.
-    const int m = (handNumber - 1) % kSeats;
-    return (m < 0 ? m + kSeats : m) + 1;
+    // Counted so that hand 0 or any negative count still gives a seat from 1 to 4; the
+    // remainder is taken first, so not even the smallest int can overflow.
+    const int m = (handNumber % kSeats - 1 + kSeats) % kSeats;
+    return m + 1;
 }
 
 QString formatTotal(int total)

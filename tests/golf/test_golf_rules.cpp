@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <vector>
 
 namespace {
@@ -79,6 +80,9 @@ TEST(GolfValues, CardValueIsTheRankWithTheKingZero)
     const std::vector<std::pair<QString, int>> cases = {
         {"c01", 1}, {"s01", 1}, {"d05", 5}, {"h10", 10}, {"c11", 11}, {"d12", 12},
         {"h13", 0}, {"s13", 0}, {"", 0},    {"c", 0},    {"cxx", 0},  {"c7x", 7},
+        // Only ASCII digits make a number: fullwidth and Arabic-Indic digits read as none.
+        {QStringLiteral("c\uFF10\uFF15"), 0}, {QStringLiteral("c\uFF103"), 0},
+        {QStringLiteral("c\u0661\u0662"), 0}, {QStringLiteral("c0\u0665"), 0},
     };
     for (const auto &[card, value] : cases)
         EXPECT_EQ(Golf::getCardValue(card), value) << card.toStdString();
@@ -88,8 +92,16 @@ TEST(GolfValues, CardCodesAreTheFiftyTwoCards)
 {
     for (const QString &card : orderedDeck())
         EXPECT_TRUE(Golf::isCardCode(card)) << card.toStdString();
-    for (const char *bad : {"", "c00", "c14", "x01", "c1", "c013", "C01"})
-        EXPECT_FALSE(Golf::isCardCode(QString::fromLatin1(bad))) << bad;
+    const QString bad[] = {
+        "", "c", "c00", "c14", "c99", "x01", "c1", "c013", "C01", "S13", "01c", " c01", "c01 ",
+        "c+1", "c-1", "c 1", "cc1",
+        // Digits of other scripts: fullwidth "03", "13", a fullwidth zero, Arabic-Indic
+        // "13" and "05", and an Arabic-Indic five after an ASCII zero.
+        QStringLiteral("c\uFF10\uFF13"), QStringLiteral("c\uFF11\uFF13"), QStringLiteral("c\uFF103"),
+        QStringLiteral("c\u0661\u0663"), QStringLiteral("c\u0660\u0665"), QStringLiteral("c0\u0665"),
+    };
+    for (const QString &card : bad)
+        EXPECT_FALSE(Golf::isCardCode(card)) << card.toStdString();
 }
 
 TEST(GolfValues, TotalsShowAtLeastThreeDigits)
@@ -232,6 +244,12 @@ TEST(GolfDeal, FirstSeatRotatesWithTheHandNumber)
     const int expected[18] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2};
     for (int handNo = 1; handNo <= 18; ++handNo)
         EXPECT_EQ(Golf::firstSeatOfHand(handNo), expected[handNo - 1]) << "hand " << handNo;
+    // Hand 0 and negative counts go on backwards from hand 1, down to the smallest int.
+    const std::pair<int, int> outside[] = {
+        {0, 4}, {-1, 3}, {-2, 2}, {-3, 1}, {-4, 4}, {INT_MIN, 4}, {INT_MIN + 1, 1}, {INT_MAX, 3},
+    };
+    for (const auto &[handNo, seat] : outside)
+        EXPECT_EQ(Golf::firstSeatOfHand(handNo), seat) << "hand " << handNo;
 
     // The game itself takes it for each hand it deals.
     GolfGame game;

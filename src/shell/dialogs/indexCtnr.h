@@ -39,7 +39,6 @@ public:
     QString getTopic(int n) const;
 
     indexLB *list() const { return myIndexLB_; }
-    QWidget *titleCanvas() const { return titleCnv_; }
     QWidget *borderStrip() const { return border_; }
 
     // Drawing of the heading and of one row's background, public so that they
