@@ -99,8 +99,8 @@ public:
     // while any panel has a hand on the table, so this is only the last line of defence.)
     // Afterwards buttonFaces() are the faces the game starts with.
     virtual void init() = 0;
-    // Called first on a deal press of a new hand: when the finished hand's table is still
-    // shown, stops the end-of-hand timer and clears the table now; otherwise nothing.
+    // When the finished hand's table is still shown, stops the end-of-hand timer and clears
+    // the table now; otherwise nothing. A deal press for a new hand calls it first.
     virtual void checkReinit() = 0;
     // True exactly while the panel has no hand on the table. While any panel answers false
     // the window keeps the bet and the player as they are.
