@@ -24,7 +24,6 @@ void FourComputerSeats(benchmark::State &state)
     qint64 hands = 0;
     for (auto _ : state) {
         GolfGame game;
-        game.setComputerPlayAvailable(true);
         game.gameReinit(QStringLiteral("0^A\t1^B\t1^C\t1^D"), kHands, false);
         cards deck(1, QRandomGenerator(20261214));
         for (int h = 0; h < kHands; ++h) {

@@ -351,16 +351,27 @@ GolfGame::SlotMove GolfGame::clickSlot(int seat, int slot)
 
 GolfGame::SlotMove GolfGame::dropOnSlot(int seat, int slot)
 {
-    if (!acceptsInput() || carrying_ == Pile::None || seat != curPlayer_ || slot < 0
-        || slot >= Golf::kSlots)
+    if (!acceptsInput() || seat != curPlayer_)
         return SlotMove::Refused;
-    GolfHand &h = hands_.at(size_t(seat - 1));
-    if (h.slot(slot).wasPlayed)
+    // The carried card is the one its pile still offers: nothing moves during a carry.
+    return exchange(carrying_, slot);
+}
+
+GolfGame::SlotMove GolfGame::exchange(Pile from, int slot)
+{
+    if (!isLiveTurn() || slot < 0 || slot >= Golf::kSlots)
         return SlotMove::Refused;
-    if (!Golf::isCardCode(h.slot(slot).card) || !Golf::isCardCode(dragSource_))
+    const bool offered = from == Pile::Discard ? playStage_ == 1 && !discardVal_.isEmpty()
+                       : from == Pile::Draw    ? playStage_ == 2 && hasDrawnCard_
+                                               : false;
+    GolfHand &h = hands_.at(size_t(curPlayer_ - 1));
+    if (!offered || h.slot(slot).wasPlayed)
+        return SlotMove::Refused;
+    const QString taken = from == Pile::Draw ? drawVal_ : discardVal_;
+    if (!Golf::isCardCode(h.slot(slot).card) || !Golf::isCardCode(taken))
         return SlotMove::Failed;
-    discardVal_ = h.place(slot, dragSource_);
-    if (carrying_ == Pile::Draw)
+    discardVal_ = h.place(slot, taken);
+    if (from == Pile::Draw)
         hasDrawnCard_ = false;
     carrying_ = Pile::None;
     turnDone_ = true;
@@ -379,19 +390,8 @@ bool GolfGame::autoDrawCard()
 
 QString GolfGame::autoTakeCard(int slot, bool fromDiscard)
 {
-    if (!isLiveTurn() || slot < 0 || slot >= Golf::kSlots)
+    if (exchange(fromDiscard ? Pile::Discard : Pile::Draw, slot) != SlotMove::Exchanged)
         return QString();
-    if (fromDiscard ? (playStage_ != 1 || discardVal_.isEmpty())
-                    : (playStage_ != 2 || !hasDrawnCard_))
-        return QString();
-    GolfHand &h = hands_.at(size_t(curPlayer_ - 1));
-    if (h.slot(slot).wasPlayed || !Golf::isCardCode(h.slot(slot).card))
-        return QString();
-    const QString taken = fromDiscard ? discardVal_ : drawVal_;
-    discardVal_ = h.place(slot, taken);
-    if (!fromDiscard)
-        hasDrawnCard_ = false;
-    turnDone_ = true;
     return discardVal_;
 }
 
@@ -522,7 +522,7 @@ bool GolfGame::isSeatHuman(int seat) const
 {
     if (!validSeat(seat))
         return false;
-    if (seat == 1 || !computerPlay_)
+    if (seat == 1)
         return true;
     return seats_.at(size_t(seat - 1)).human;
 }

@@ -190,11 +190,6 @@ public:
 
     GolfGame();
 
-    // Every seat counts as played at this computer until computer play is available;
-    // then the seat list decides for seats 2 to 4. Seat 1 is always the user's.
-    void setComputerPlayAvailable(bool available) { computerPlay_ = available; }
-    bool computerPlayAvailable() const { return computerPlay_; }
-
     // Starts a game: hands counted from 0, the seats and the scoring taken. Any hand
     // in progress is dropped.
     void gameReinit(const QString &seatList, qint32 handsInGame, bool pairs);
@@ -233,12 +228,21 @@ public:
 
     // User moves on a hand.
     SlotMove clickSlot(int seat, int slot);
+    // The card carried from a pile let go on a slot: the exchange, for a seat played at
+    // this computer, on its own hand, with a card carried.
     SlotMove dropOnSlot(int seat, int slot);
+
+    // The one exchange every placed card makes, the user's and the computer's: the card
+    // the pile offers now (the top discard in stage 1, the drawn card in stage 2) goes face
+    // up into a face-down slot of the seat on turn, and the slot's card becomes the top
+    // discard; the turn's card is placed. Exchanged; Refused, or Failed when the slot or
+    // the pile holds no card: nothing changed.
+    SlotMove exchange(Pile from, int slot);
 
     // Moves of a computer seat (also taken from a simulation). Each needs a live turn
     // of the current seat and the right stage; false or "" when refused.
     bool autoDrawCard();
-    // Puts the top discard (stage 1) or the drawn card (stage 2) face up into a
+    // The exchange of the top discard (stage 1) or the drawn card (stage 2) with a
     // face-down slot; returns the card given up, which becomes the discard.
     QString autoTakeCard(int slot, bool fromDiscard);
     // The drawn card becomes the discard; stage 3.
@@ -275,7 +279,8 @@ public:
     // The name a seat goes by on the table, the score board and the log: the stored
     // name, or "Player #n" when it was left blank, so no label or sentence is empty.
     QString seatName(int seat) const;
-    // Whether the seat is played at this computer (prompt, turn text, peeks).
+    // Whether the seat is played at this computer (prompt, turn text, peeks): seat 1
+    // always, seats 2 to 4 as the seat list says.
     bool isSeatHuman(int seat) const;
     bool isCurHuman() const { return isSeatHuman(curPlayer_); }
 
@@ -298,7 +303,6 @@ private:
     bool takeNextDraw();
 
     Phase phase_ = Phase::NoGame;
-    bool computerPlay_ = false;
     bool pairs_ = false;
     std::array<GolfSeat, Golf::kSeats> seats_{};
     std::array<GolfHand, Golf::kSeats> hands_{};

@@ -1,13 +1,14 @@
 #include "golf/GolfScrn.h"
 
+#include "golf/GolfSound.h"
+#include "golf/GolfStrategy.h"
+#include "golf/PileCarry.h"
 #include "golf/golfPrefsScrn.h"
 
 #include "cards/Globals.h"
-#include "cards/Notifier.h"
 #include "cards/Pictures.h"
 #include "cards/PrefsModule.h"
 #include "cards/Resources.h"
-#include "cards/Sound.h"
 #include "cards/cards.h"
 #include "casino/CasinoWidgets.h"
 #include "shell/controls/Canvas.h"
@@ -16,9 +17,7 @@
 #include "shell/dialogs/WindowKit.h"
 #include "shell/dialogs/helpScrn2.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
@@ -26,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,7 +36,6 @@
 
 namespace {
 
-const QString kCardMime = QStringLiteral("application/x-quorvel-golf-card");
 const QColor kTitleBlue(0x41, 0x75, 0xBD);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
@@ -47,15 +44,14 @@ constexpr int kContentHeight = 708;
 constexpr int kRibbonLeft = 804;
 constexpr int kRibbonTop = 262;
 constexpr int kRibbonStep = 76;
+// A computer turn's first step comes this long after the turn starts; the later steps
+// come the speed setting times kAutoStepMsPerSpeed apart.
+constexpr int kFirstAutoStepMs = 500;
+constexpr int kAutoStepMsPerSpeed = 800;
 
 std::function<void()> closeHandover;
 
-void play(Sound *sound)
-{
-    // Golf sounds play whatever the sound preference says; a missing one is skipped.
-    if (sound)
-        sound->play();
-}
+using GolfSound::play;
 
 QString instruction(int index)
 {
@@ -138,8 +134,6 @@ GolfScrn::GolfScrn()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("GolfScrn"));
-    // Seats 2 to 4 are played by the computer where the seat list says so.
-    game_.setComputerPlayAvailable(true);
 }
 
 GolfScrn::~GolfScrn() = default;
@@ -207,7 +201,6 @@ void GolfScrn::_CreateControls0()
     drawPile->setGeometry(267, 303, 72, 96);
     connect(drawPile, &myBufferedCnv::Paint, this, &GolfScrn::drawPile_Paint);
     connect(drawPile, &myBufferedCnv::MouseDown, this, &GolfScrn::drawPile_MouseDown);
-    connect(drawPile, &myBufferedCnv::MouseDrag, this, &GolfScrn::drawPile_MouseDrag);
     connect(drawPile, &myBufferedCnv::MouseUp, this, [this](int, int) { drawPile_MouseUp(); });
 
     discardPile = new myBufferedCnv(s);
@@ -217,8 +210,6 @@ void GolfScrn::_CreateControls0()
     discardPile->setAcceptDrops(true);
     connect(discardPile, &myBufferedCnv::Paint, this, &GolfScrn::discardPile_Paint);
     connect(discardPile, &myBufferedCnv::MouseDown, this, &GolfScrn::discardPile_MouseDown);
-    connect(discardPile, &myBufferedCnv::MouseDrag, this, &GolfScrn::discardPile_MouseDrag);
-    connect(discardPile, &myBufferedCnv::MouseUp, this, [this](int, int) { discardPile_MouseUp(); });
     connect(discardPile, &myBufferedCnv::DragEnter, this, [this](QDragEnterEvent *event) {
         if (isOwnCardDrop(event->mimeData()))
             event->acceptProposedAction();
@@ -231,6 +222,16 @@ void GolfScrn::_CreateControls0()
         else
             event->ignore();
     });
+
+    // A drag on either pile, and a release on the discard pile, are the carry's alone.
+    pileCarry_ = new PileCarry(game_, drawPile, discardPile, this);
+    connect(drawPile, &myBufferedCnv::MouseDrag, pileCarry_,
+            [this](int x, int y) { pileCarry_->drag(GolfGame::Pile::Draw, QPoint(x, y)); });
+    connect(discardPile, &myBufferedCnv::MouseDrag, pileCarry_,
+            [this](int x, int y) { pileCarry_->drag(GolfGame::Pile::Discard, QPoint(x, y)); });
+    connect(discardPile, &myBufferedCnv::MouseUp, pileCarry_,
+            [this](int, int) { pileCarry_->release(GolfGame::Pile::Discard); });
+    connect(pileCarry_, &PileCarry::stageChanged, this, &GolfScrn::showStageText);
 
     dealBtn = new newCnvBtn(s);
     dealBtn->setObjectName(QStringLiteral("dealBtn"));
@@ -471,8 +472,7 @@ void GolfScrn::newHand()
     for (int seat = 1; seat <= Golf::kSeats; ++seat)
         myPlayer(seat)->reinit(quint8(seat));
     setTextColour(PlLabel(game_.curPlayer() - 1), kRed);
-    prohibitRefresh_ = false;
-    refreshPiles();
+    pileCarry_->showPiles();
     dealTimer_->start();
 }
 
@@ -511,7 +511,7 @@ void GolfScrn::setPlayerAutoplay()
     }
     autoPlayStage_ = -1;
     setAutoPlayTimer(true, true);
-    addInstrText(9);
+    addInstrText(TurnLog::TurnStart);
 }
 
 void GolfScrn::setAutoPlayTimer(bool start, bool first)
@@ -524,7 +524,8 @@ void GolfScrn::setAutoPlayTimer(bool start, bool first)
     // Speed 0 (no setup confirmed) gives a zero period: one step per pass of the
     // event loop, still in order.
     autoPlayTimer_->setSingleShot(false);
-    autoPlayTimer_->setInterval(first ? 500 : qMax(0, PrefsModule::prGolfGameSpeed) * 800);
+    autoPlayTimer_->setInterval(first ? kFirstAutoStepMs
+                                      : qMax(0, PrefsModule::prGolfGameSpeed) * kAutoStepMsPerSpeed);
     if (holdAutoPlay_)
         autoPlayHeld_ = true;
     else
@@ -556,51 +557,49 @@ void GolfScrn::myPlayer_autoTakeCard(bool fromDiscard, const QString &)
     discardPile->update();
     if (!fromDiscard) {
         drawPile->update();
-        addInstrText(1);
+        addInstrText(TurnLog::PlaysDrawn);
     } else {
-        addInstrText(0);
+        addInstrText(TurnLog::TakesDiscard);
     }
     play(Res::cardDeal2());
     // The card is placed: the next tick ends the turn.
-    autoPlayStage_ = 4;
+    autoPlayStage_ = GolfStrategy::kPlacedStep;
 }
 
 void GolfScrn::myPlayer_autoDrawCard()
 {
     drawPile->update();
-    addInstrText(3);
+    addInstrText(TurnLog::Draws);
 }
 
 void GolfScrn::myPlayer_autoDiscardTheDraw()
 {
-    refreshPiles();
-    addInstrText(2);
+    pileCarry_->refresh();
+    addInstrText(TurnLog::DiscardsDrawn);
 }
 
-void GolfScrn::addInstrText(int code)
+void GolfScrn::addInstrText(TurnLog line)
 {
     // The whole name, also when its label over the hand is too narrow for it, held in
     // a first-strong isolate so that a right-to-left name cannot reorder the sentence.
     const QString name = QChar(0x2068) + game_.seatName(game_.curPlayer()) + QChar(0x2069);
     QString move;
-    switch (code) {
-    case 9:
+    switch (line) {
+    case TurnLog::TurnStart:
         instrTxt->setPlainText(name + QStringLiteral("'s turn to play."));
         return;
-    case 0:
+    case TurnLog::TakesDiscard:
         move = QStringLiteral(" takes the discard.");
         break;
-    case 1:
+    case TurnLog::PlaysDrawn:
         move = QStringLiteral(" plays the dealt card.");
         break;
-    case 2:
+    case TurnLog::DiscardsDrawn:
         move = QStringLiteral(" discards the deal and plays a card.");
         break;
-    case 3:
+    case TurnLog::Draws:
         move = QStringLiteral(" draws from the deck.");
         break;
-    default:
-        return;
     }
     instrTxt->setPlainText(instrTxt->toPlainText() + QLatin1Char('\n') + name + move);
 }
@@ -652,176 +651,52 @@ void GolfScrn::refreshHands()
         hand->update();
 }
 
-void GolfScrn::refreshPiles()
-{
-    drawPile->update();
-    discardPile->update();
-}
-
 // ---------------------------------------------------------------------------
 // The piles and carried cards
 
 void GolfScrn::drawPile_Paint()
 {
-    if (!game_.hasDrawnCard())
-        drawPile->drawCard(Res::b1fv());
-    else if (!prohibitRefresh_)
-        drawPile->drawCard(cardPics::d.value(game_.drawVal()));
-    else
-        drawPile->drawCard(nullptr);
+    pileCarry_->paintDrawPile();
 }
 
 void GolfScrn::discardPile_Paint()
 {
-    const QPixmap *face = cardPics::d.value(game_.discardVal());
-    if (face && !prohibitRefresh_) {
-        discardPile->drawCard(face);
-        play(Res::cardDeal2());
-    } else {
-        discardPile->drawCard(nullptr);
-    }
+    pileCarry_->paintDiscardPile();
 }
 
 void GolfScrn::drawPile_MouseDown(int x, int y)
 {
-    pressedPile_ = GolfGame::Pile::Draw;
-    pressDragged_ = false;
-    pressAt_ = QPoint(x, y);
-}
-
-void GolfScrn::drawPile_MouseDrag(int x, int y)
-{
-    carryFrom(GolfGame::Pile::Draw, x, y);
+    pileCarry_->press(GolfGame::Pile::Draw, QPoint(x, y));
 }
 
 void GolfScrn::drawPile_MouseUp()
 {
-    const bool wasDrag = pressDragged_;
-    pressedPile_ = GolfGame::Pile::None;
-    pressDragged_ = false;
-    // The release that ends a carried card's drag is no click on the pile.
-    if (wasDrag)
-        return;
-    if (!game_.userDraw())
-        return;
-    drawPile->update();
-    showStageText();
+    pileCarry_->release(GolfGame::Pile::Draw);
 }
 
 void GolfScrn::discardPile_MouseDown(int x, int y)
 {
-    pressedPile_ = GolfGame::Pile::Discard;
-    pressDragged_ = false;
-    pressAt_ = QPoint(x, y);
-    if (game_.pressDiscardPile() == GolfGame::Press::Refused)
-        play(Res::ehehh());
+    pileCarry_->press(GolfGame::Pile::Discard, QPoint(x, y));
 }
 
-void GolfScrn::discardPile_MouseDrag(int x, int y)
+bool GolfScrn::discardPile_DropObject(const QMimeData *mime)
 {
-    carryFrom(GolfGame::Pile::Discard, x, y);
+    return pileCarry_->dropOnDiscard(mime);
 }
 
-void GolfScrn::discardPile_MouseUp()
+bool GolfScrn::isOwnCardDrop(const QMimeData *mime) const
 {
-    pressedPile_ = GolfGame::Pile::None;
-    pressDragged_ = false;
-}
-
-void GolfScrn::carryFrom(GolfGame::Pile pile, int x, int y)
-{
-    if (pressedPile_ != pile || pressDragged_)
-        return;
-    if ((QPoint(x, y) - pressAt_).manhattanLength() < QApplication::startDragDistance())
-        return;
-    myBufferedCnv *source = pile == GolfGame::Pile::Draw ? drawPile : discardPile;
-    pressDragged_ = true;
-    if (!beginCarry(pile))
-        return;
-    const QPixmap *face = cardPics::d.value(game_.dragSource());
-    const QPixmap picture = face ? *face : QPixmap();
-    auto *drag = new QDrag(source);
-    drag->setMimeData(cardDragData(picture));
-    if (!picture.isNull()) {
-        drag->setPixmap(picture);
-        drag->setHotSpot(pressAt_);
-    }
-    QPointer<GolfScrn> self(this);
-    drag->exec(Qt::MoveAction);
-    if (self)
-        finishCarry();
-}
-
-bool GolfScrn::beginCarry(GolfGame::Pile pile)
-{
-    if (!game_.pickUp(pile))
-        return false;
-    prohibitRefresh_ = true;
-    refreshPiles();
-    return true;
-}
-
-void GolfScrn::finishCarry()
-{
-    game_.endCarry();
-    prohibitRefresh_ = false;
-    refreshPiles();
-}
-
-QMimeData *GolfScrn::cardDragData(const QPixmap &face)
-{
-    auto *data = new QMimeData;
-    // The card itself stays with the table; the drag carries its picture and a mark
-    // that it is one of this program's cards.
-    data->setData(kCardMime, QByteArray("card"));
-    if (!face.isNull())
-        data->setImageData(face.toImage());
-    return data;
-}
-
-bool GolfScrn::isOwnCardDrop(const QMimeData *data) const
-{
-    return data && data->hasFormat(kCardMime) && game_.carrying() != GolfGame::Pile::None;
-}
-
-bool GolfScrn::discardPile_DropObject(const QMimeData *data)
-{
-    if (!isOwnCardDrop(data))
-        return false;
-    switch (game_.dropOnDiscard()) {
-    case GolfGame::Drop::Taken:
-        prohibitRefresh_ = false;
-        refreshPiles();
-        showStageText();
-        return true;
-    case GolfGame::Drop::Failed:
-        prohibitRefresh_ = false;
-        showFailureLater(QStringLiteral("Unable to perform that action"));
-        return true;
-    case GolfGame::Drop::Refused:
-        break;
-    }
-    return false;
+    return pileCarry_->isOwnCardDrop(mime);
 }
 
 GolfGame::SlotMove GolfScrn::exchangeCards(int seat, int slot)
 {
-    const GolfGame::SlotMove move = game_.dropOnSlot(seat, slot);
-    if (move == GolfGame::SlotMove::Exchanged) {
-        prohibitRefresh_ = false;
-        refreshPiles();
-        play(Res::cardDeal2());
-    } else if (move == GolfGame::SlotMove::Failed) {
-        prohibitRefresh_ = false;
-        showFailureLater(QStringLiteral("Error in getting correct card"));
-    }
-    return move;
+    return pileCarry_->dropOnSlot(seat, slot);
 }
 
-void GolfScrn::showFailureLater(const QString &text)
+bool GolfScrn::prohibitRefresh() const
 {
-    // Never inside the drop: the drag finishes first, then the box shows.
-    QTimer::singleShot(0, this, [text] { Notifier::showMessage(text); });
+    return pileCarry_->prohibitRefresh();
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class PileCarry;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -23,8 +24,11 @@ class newCnvBtn;
 
 // The golf window: four seats' hands around the draw and discard piles, the deal and
 // close buttons, the hand counter, the score board and the instruction area. The game
-// itself lives in its table model (GolfGame); the window shows it, passes the user's
-// clicks and drags to it, and runs the deal on a timer.
+// itself lives in its table model (GolfGame), and every move goes through it. The
+// window shows the table, runs the deal and the computer seats' turns on its timers and
+// writes their turn log. What the mouse does on the piles (a click that draws, a card
+// carried off and let go) and the piles' pictures are its pile carry's (PileCarry); the
+// piles' handlers here pass their events on to it.
 //
 // At most one exists; reach it through instance(). Closing it (close box, "Close
 // Screen", or "Quit Game" from the Preferences item) stops its timers, ends the game and
@@ -52,7 +56,7 @@ public:
 
     // GolfHost
     GolfGame &game() override { return game_; }
-    bool isOwnCardDrop(const QMimeData *data) const override;
+    bool isOwnCardDrop(const QMimeData *mime) const override;
     GolfGame::SlotMove exchangeCards(int seat, int slot) override;
 
     // MenuClient
@@ -62,7 +66,7 @@ public:
     const GolfGame &table() const { return game_; }
     quint8 curPlayer() const { return game_.curPlayer(); }
     quint8 playStage() const { return game_.playStage(); }
-    bool prohibitRefresh() const { return prohibitRefresh_; }
+    bool prohibitRefresh() const;
 
     // Controls, by their names.
     golf_Ctrn *myPlayer(int seat) const;
@@ -96,16 +100,10 @@ public:
     void showPrefTimer_Action();
     void autoPlayTimer_Action();
 
-    // A pile card carried by the mouse: taken up once the pointer has moved the drag
-    // distance, and let go on a hand's slot, on the discard pile or anywhere else.
-    // beginCarry takes the pile's card up (false when the pile has nothing to give
-    // now); finishCarry ends the carry however it ended and shows both piles again.
-    bool beginCarry(GolfGame::Pile pile);
-    void finishCarry();
-    // The data a carried card's drag holds.
-    static QMimeData *cardDragData(const QPixmap &face);
+    // The piles under the mouse and the card carried from them.
+    PileCarry *pileCarry() const { return pileCarry_; }
     // A drop on the discard pile; true when the data was taken as a card drop.
-    bool discardPile_DropObject(const QMimeData *data);
+    bool discardPile_DropObject(const QMimeData *mime);
 
     // Tests: every following hand is dealt from this order instead of the shuffled deck
     // (an empty list goes back to shuffling).
@@ -132,14 +130,12 @@ private:
     void endBtn_Open();
     void dealBtn_MouseUp();
     void endBtn_MouseUp();
+    // The piles' events, passed to the pile carry.
     void drawPile_Paint();
     void discardPile_Paint();
     void drawPile_MouseDown(int x, int y);
-    void drawPile_MouseDrag(int x, int y);
     void drawPile_MouseUp();
     void discardPile_MouseDown(int x, int y);
-    void discardPile_MouseDrag(int x, int y);
-    void discardPile_MouseUp();
     void instrTxt_SelChange();
     void myPlayer_turnComplete();
     // The computer seats' moves (seats 2 to 4; seat 1 is always the user's).
@@ -152,18 +148,17 @@ private:
     void nextPlayer();
     void showStageText();
     void setPlayerAutoplay();
-    // Starts (first: 500 ms, else the speed's period) or stops the automatic play.
+    // Starts (for the turn's first step, or at the speed's period) or stops the
+    // automatic play.
     void setAutoPlayTimer(bool start, bool first);
     void autoPlayLoop();
-    // One line of a computer turn's log: 9 starts it; 0 to 3 add a move.
-    void addInstrText(int code);
+    // The lines of a computer turn's log: the first replaces the log, each move adds one.
+    enum class TurnLog { TurnStart, TakesDiscard, PlaysDrawn, DiscardsDrawn, Draws };
+    void addInstrText(TurnLog line);
     void hndlHandEnd();
     void hndlGameEnd();
     void setLabelColours();
     void refreshHands();
-    void refreshPiles();
-    void carryFrom(GolfGame::Pile pile, int x, int y);
-    void showFailureLater(const QString &text);
     void stopTimers();
 
     bool _InstructionViewInstructions_Action();
@@ -171,11 +166,7 @@ private:
 
     GolfGame game_;
     std::unique_ptr<cards> myCards_;
-    bool prohibitRefresh_ = false;
-    // The pile pressed and not yet released, where, and whether its press became a drag.
-    GolfGame::Pile pressedPile_ = GolfGame::Pile::None;
-    QPoint pressAt_;
-    bool pressDragged_ = false;
+    PileCarry *pileCarry_ = nullptr;
     bool closed_ = false;
     // The step of the computer turn in play: -1 before its first tick.
     int autoPlayStage_ = -1;

@@ -191,7 +191,7 @@ QList<int> playComputerTurn(GolfGame &game)
         const AutoOutcome out = applyStep(game, step);
         if (out.ok && (step.action == AutoAction::TakeDiscard
                        || step.action == AutoAction::PlaceDraw))
-            stage = 4;
+            stage = kPlacedStep;
     }
     game.nextPlayer();
     return steps;

@@ -24,8 +24,12 @@ struct AutoStep {
     int slot = -1; // the slot for TakeDiscard, PlaceDraw and TurnUp; -1 otherwise
 };
 
+// Where the step counter goes once a take or a placement has put the turn's card
+// face up: the next step ends the turn.
+constexpr int kPlacedStep = 4;
+
 // One step of a turn. Steps run 0, 1, 2, 3, 4; after a card was taken the
-// window skips to 5, which ends the turn.
+// counter skips to kPlacedStep, so the next step (5) ends the turn.
 AutoStep hndlAutoPlay(const GolfHand &hand, int step, const QString &discard,
                       const QString &drawn);
 
@@ -39,7 +43,7 @@ struct AutoOutcome {
 AutoOutcome applyStep(GolfGame &game, const AutoStep &step);
 
 // Plays the current seat's whole turn headless, step by step as the window's
-// timer does (after a take the counter jumps to 4), and ends it with
+// timer does (after a take the counter jumps to kPlacedStep), and ends it with
 // nextPlayer(). Returns the steps asked, in order; empty when no turn is live.
 QList<int> playComputerTurn(GolfGame &game);
 

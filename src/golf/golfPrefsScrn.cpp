@@ -110,13 +110,13 @@ QPointer<golfPrefsScrn> golfPrefsScrn::open_;
 
 golfPrefsScrn *golfPrefsScrn::instance(GolfGameHost *golfWindow)
 {
-    if (open_)
-        return open_;
+    if (golfPrefsScrn *open = existing())
+        return open;
     open_ = new golfPrefsScrn(golfWindow);
     return open_;
 }
 
-golfPrefsScrn *golfPrefsScrn::current()
+golfPrefsScrn *golfPrefsScrn::existing()
 {
     return open_;
 }

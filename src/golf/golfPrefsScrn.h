@@ -25,8 +25,8 @@ public:
     // The open setup window, or a new one over the golf window given (not yet
     // shown: the caller opens it). A window that has closed is never returned.
     static golfPrefsScrn *instance(GolfGameHost *golfWindow);
-    // The open setup window, or nullptr.
-    static golfPrefsScrn *current();
+    // The open setup window, or nullptr; never builds one.
+    static golfPrefsScrn *existing();
 
     // Controls, for the golf window's tests and screenshots.
     QLineEdit *plName(int i) const { return PlName_.at(size_t(i)); }

@@ -1,10 +1,10 @@
 #include "golf/golf_Ctrn.h"
 
+#include "golf/GolfSound.h"
 #include "golf/GolfStrategy.h"
 
 #include "cards/Pictures.h"
 #include "cards/Resources.h"
-#include "cards/Sound.h"
 #include "shell/controls/myBufferedCnv.h"
 
 #include <QDragEnterEvent>
@@ -19,14 +19,9 @@ const QPoint kSlotPlaces[Golf::kSlots] = {{14, 120}, {94, 120}, {14, 14}, {94, 1
 constexpr int kCardWidth = 72;
 constexpr int kCardHeight = 96;
 
-// Golf sounds play whatever the sound preference says; a missing one is skipped.
-void play(Sound *sound)
-{
-    if (sound)
-        sound->play();
-}
-
 } // namespace
+
+using GolfSound::play;
 
 golf_Ctrn::golf_Ctrn(QWidget *parent)
     : QWidget(parent)
@@ -201,10 +196,10 @@ void golf_Ctrn::myGCard_MouseUp(int slot)
     }
 }
 
-bool golf_Ctrn::myGCard_DropObject(int slot, const QMimeData *data)
+bool golf_Ctrn::myGCard_DropObject(int slot, const QMimeData *mime)
 {
     // Only cards carried from this window's piles are taken; anything else is no move.
-    if (!host_ || !host_->isOwnCardDrop(data))
+    if (!host_ || !host_->isOwnCardDrop(mime))
         return false;
     switch (host_->exchangeCards(myIndex_, slot)) {
     case GolfGame::SlotMove::Exchanged:

@@ -17,7 +17,7 @@ public:
     // The table the hand shows one seat of; the hand passes its clicks to it.
     virtual GolfGame &game() = 0;
     // True when the dropped data is a card this window's own pile drag is carrying.
-    virtual bool isOwnCardDrop(const QMimeData *data) const = 0;
+    virtual bool isOwnCardDrop(const QMimeData *mime) const = 0;
     // A carried pile card let go on the seat's slot. The window hands it to the table,
     // which on success puts the card face up in the slot and the slot's old card on the
     // discard pile; the window shows the piles and tells of a failure after the drop.
@@ -62,7 +62,7 @@ public:
     bool myGCard_MouseDown(int slot);
     void myGCard_MouseUp(int slot);
     // A drop on a slot; true when the data was taken as a card drop.
-    bool myGCard_DropObject(int slot, const QMimeData *data);
+    bool myGCard_DropObject(int slot, const QMimeData *mime);
 
 signals:
     // The seat's turn is over: its card was placed or turned up.

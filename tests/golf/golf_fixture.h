@@ -11,6 +11,7 @@
 #include "cards/Resources.h"
 #include "cards/Sound.h"
 #include "golf/GolfScrn.h"
+#include "golf/PileCarry.h"
 #include "golf/golf_Ctrn.h"
 #include "golf/golfPrefsScrn.h"
 #include "shell/controls/myBufferedCnv.h"
@@ -153,19 +154,19 @@ protected:
     // A pile card carried to a hand's slot: taken up, let go, the drag over.
     bool carryToSlot(GolfScrn *w, GolfGame::Pile pile, int seat, int slot)
     {
-        w->beginCarry(pile);
-        std::unique_ptr<QMimeData> data(GolfScrn::cardDragData(QPixmap()));
+        w->pileCarry()->beginCarry(pile);
+        std::unique_ptr<QMimeData> data(PileCarry::cardDragData(QPixmap()));
         const bool taken = w->myPlayer(seat)->myGCard_DropObject(slot, data.get());
-        w->finishCarry();
+        w->pileCarry()->finishCarry();
         return taken;
     }
 
     bool carryToDiscard(GolfScrn *w, GolfGame::Pile pile)
     {
-        w->beginCarry(pile);
-        std::unique_ptr<QMimeData> data(GolfScrn::cardDragData(QPixmap()));
+        w->pileCarry()->beginCarry(pile);
+        std::unique_ptr<QMimeData> data(PileCarry::cardDragData(QPixmap()));
         const bool taken = w->discardPile_DropObject(data.get());
-        w->finishCarry();
+        w->pileCarry()->finishCarry();
         return taken;
     }
 

@@ -80,13 +80,13 @@ protected:
     {
         w->showPrefTimer_Action();
         TestEnv::settle();
-        golfPrefsScrn *setup = golfPrefsScrn::current();
+        golfPrefsScrn *setup = golfPrefsScrn::existing();
         ASSERT_NE(setup, nullptr);
         if (choose)
             choose(setup);
         click(setup->playButton());
         TestEnv::settle();
-        ASSERT_EQ(golfPrefsScrn::current(), nullptr);
+        ASSERT_EQ(golfPrefsScrn::existing(), nullptr);
     }
 
     // Seats 2 to 4 as given ('H' a person, 'C' the computer), the speed slider's
@@ -414,8 +414,8 @@ TEST_F(GolfAutoplay, PileInputDuringAComputerTurnIsRefused)
         const int drawnAt = w->table().curCardPos();
         click(w->drawPile);
         click(w->discardPile);
-        EXPECT_FALSE(w->beginCarry(GolfGame::Pile::Draw));
-        EXPECT_FALSE(w->beginCarry(GolfGame::Pile::Discard));
+        EXPECT_FALSE(w->pileCarry()->beginCarry(GolfGame::Pile::Draw));
+        EXPECT_FALSE(w->pileCarry()->beginCarry(GolfGame::Pile::Discard));
         EXPECT_EQ(w->playStage(), stage);
         EXPECT_EQ(w->table().curCardPos(), drawnAt) << "no second draw for the computer";
         EXPECT_EQ(w->table().discardVal(), discard);
@@ -615,13 +615,13 @@ TEST_F(GolfAutoplay, ASetupWindowClosedWithoutSettingsStoresNothingAndDealsNoHan
         w->showPrefTimer()->stop();
         w->showPrefTimer_Action();
         TestEnv::settle();
-        golfPrefsScrn *s = golfPrefsScrn::current();
+        golfPrefsScrn *s = golfPrefsScrn::existing();
         ASSERT_NE(s, nullptr);
         typeInto(s->plName(1), QStringLiteral("Changed"));
         click(s->gameType(2));
         dismiss(s);
         TestEnv::settle();
-        ASSERT_EQ(golfPrefsScrn::current(), nullptr);
+        ASSERT_EQ(golfPrefsScrn::existing(), nullptr);
     };
     for (const auto &way : ways) {
         SCOPED_TRACE(way.what);

@@ -44,7 +44,7 @@ public:
     {
         ++reinits;
         // The setup window has closed before the game starts.
-        setupOpenAtReinit = golfPrefsScrn::current() != nullptr;
+        setupOpenAtReinit = golfPrefsScrn::existing() != nullptr;
         seatsAtReinit = PrefsModule::prPlayerNames;
     }
     void setupDismissed() override { ++dismissals; }
@@ -410,7 +410,7 @@ TEST_F(GolfPrefs, CloseBoxAndEscapeStoreNothingAndStartNoGame)
         c.dismiss(w);
         TestEnv::settle();
         EXPECT_TRUE(w.isNull());
-        EXPECT_EQ(golfPrefsScrn::current(), nullptr);
+        EXPECT_EQ(golfPrefsScrn::existing(), nullptr);
         EXPECT_EQ(golf->reinits, 0);
         EXPECT_EQ(golf->dismissals, ++dismissals);
         EXPECT_EQ(fileBytes(), before);
@@ -460,17 +460,17 @@ TEST_F(GolfPrefs, OneWindowAtATimeAndNeverAClosedOne)
 {
     golfPrefsScrn *first = golfPrefsScrn::instance(golf);
     EXPECT_EQ(golfPrefsScrn::instance(golf), first);
-    EXPECT_EQ(golfPrefsScrn::current(), first);
+    EXPECT_EQ(golfPrefsScrn::existing(), first);
     first->open();
     TestEnv::settle();
     EXPECT_EQ(golfPrefsScrn::instance(golf), first);
     first->close();
-    EXPECT_EQ(golfPrefsScrn::current(), nullptr) << "a closed window is not handed out";
+    EXPECT_EQ(golfPrefsScrn::existing(), nullptr) << "a closed window is not handed out";
     golfPrefsScrn *second = golfPrefsScrn::instance(golf);
     EXPECT_NE(second, nullptr);
-    EXPECT_EQ(golfPrefsScrn::current(), second);
+    EXPECT_EQ(golfPrefsScrn::existing(), second);
     TestEnv::settle();
-    EXPECT_EQ(golfPrefsScrn::current(), second);
+    EXPECT_EQ(golfPrefsScrn::existing(), second);
     second->close();
 }
 
@@ -633,5 +633,5 @@ TEST_F(GolfPrefs, ClosingTheGolfWindowTakesTheSetupWindowWithIt)
     delete golf.data();
     TestEnv::settle();
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(golfPrefsScrn::current(), nullptr);
+    EXPECT_EQ(golfPrefsScrn::existing(), nullptr);
 }

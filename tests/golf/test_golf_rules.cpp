@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -32,7 +33,7 @@ struct Table
     GolfGame game;
 
     explicit Table(qint32 hands = 9, bool pairs = false, QStringList deck = orderedDeck(),
-                   const QString &seats = QStringLiteral("0^Ann\t1^Bob\t1^Cy\t1^Di"))
+                   const QString &seats = QStringLiteral("0^Ann\t0^Bob\t0^Cy\t0^Di"))
     {
         game.gameReinit(seats, hands, pairs);
         EXPECT_TRUE(game.beginHand());
@@ -439,6 +440,127 @@ TEST(GolfTurns, RefusedExchangesChangeNothing)
     EXPECT_EQ(g.playStage(), 1);
 }
 
+// What an exchange may change, to compare the tables the two paths leave.
+struct TableState
+{
+    std::array<GolfSlot, Golf::kSlots> hand;
+    QString discard;
+    QString drawn;
+    bool hasDrawn;
+    int stage;
+    bool turnDone;
+    int deckPos;
+
+    explicit TableState(const GolfGame &g)
+        : discard(g.discardVal()), drawn(g.drawVal()), hasDrawn(g.hasDrawnCard()),
+          stage(g.playStage()), turnDone(g.turnDone()), deckPos(g.curCardPos())
+    {
+        for (int i = 0; i < Golf::kSlots; ++i)
+            hand.at(size_t(i)) = g.hand(g.curPlayer()).slot(i);
+    }
+    bool operator==(const TableState &o) const
+    {
+        for (int i = 0; i < Golf::kSlots; ++i) {
+            const GolfSlot &a = hand.at(size_t(i));
+            const GolfSlot &b = o.hand.at(size_t(i));
+            if (a.card != b.card || a.wasPlayed != b.wasPlayed)
+                return false;
+        }
+        return discard == o.discard && drawn == o.drawn && hasDrawn == o.hasDrawn
+            && stage == o.stage && turnDone == o.turnDone && deckPos == o.deckPos;
+    }
+};
+
+TEST(GolfTurns, APersonAndTheComputerPlaceACardThroughOneExchange)
+{
+    using M = GolfGame::SlotMove;
+    using P = GolfGame::Pile;
+    struct Case {
+        const char *what;
+        std::function<void(GolfGame &)> setUp;
+        P from;
+        int slot;
+        M result;
+    };
+    const auto draw = [](GolfGame &g) { ASSERT_TRUE(g.userDraw()); };
+    const auto none = [](GolfGame &) {};
+    const std::vector<Case> cases = {
+        {"the top discard onto a face-down card", none, P::Discard, 2, M::Exchanged},
+        {"the drawn card onto a face-down card", draw, P::Draw, 0, M::Exchanged},
+        {"nothing drawn yet", none, P::Draw, 0, M::Refused},
+        {"the discard once a card is drawn", draw, P::Discard, 0, M::Refused},
+        {"an empty discard pile", [](GolfGame &g) { g.setDiscardForTest(""); }, P::Discard, 0,
+         M::Refused},
+        {"a face-up card", [](GolfGame &g) { g.handForTest(1).setSlot(3, "c05", true); },
+         P::Discard, 3, M::Refused},
+        {"a slot past the hand", none, P::Discard, Golf::kSlots, M::Refused},
+        {"a slot before the hand", none, P::Discard, -1, M::Refused},
+        {"stage 3", [](GolfGame &g) {
+             g.userDraw();
+             g.pickUp(P::Draw);
+             g.dropOnDiscard();
+         },
+         P::Draw, 0, M::Refused},
+        {"the turn's card already placed", [](GolfGame &g) {
+             g.pickUp(P::Discard);
+             g.dropOnSlot(1, 0);
+         },
+         P::Discard, 1, M::Refused},
+        {"an empty slot", [](GolfGame &g) { g.handForTest(1).setSlot(1, "", false); }, P::Discard,
+         1, M::Failed},
+        {"a top discard that is no card", [](GolfGame &g) { g.setDiscardForTest("x99"); },
+         P::Discard, 1, M::Failed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Table t;
+        c.setUp(t.game);
+        const TableState before(t.game);
+
+        GolfGame core = t.game;
+        EXPECT_EQ(core.exchange(c.from, c.slot), c.result);
+        const TableState after(core);
+        EXPECT_EQ(after == before, c.result != M::Exchanged) << "a refused exchange changes nothing";
+        if (c.result == M::Exchanged) {
+            const GolfSlot &placed = core.hand(1).slot(c.slot);
+            EXPECT_EQ(placed.card, c.from == P::Draw ? before.drawn : before.discard);
+            EXPECT_TRUE(placed.wasPlayed);
+            EXPECT_EQ(core.discardVal(), before.hand.at(size_t(c.slot)).card);
+            EXPECT_FALSE(core.hasDrawnCard());
+            EXPECT_TRUE(core.turnDone());
+            EXPECT_EQ(core.carrying(), P::None);
+        }
+
+        // The person: the card carried from its pile and let go on the slot.
+        GolfGame person = t.game;
+        const M dropped = person.pickUp(c.from) ? person.dropOnSlot(1, c.slot) : M::Refused;
+        person.endCarry();
+        EXPECT_EQ(dropped, c.result);
+        EXPECT_TRUE(TableState(person) == after);
+
+        // The computer: the same card taken for the seat on turn.
+        GolfGame computer = t.game;
+        const QString givenUp = computer.autoTakeCard(c.slot, c.from == P::Discard);
+        EXPECT_EQ(!givenUp.isEmpty(), c.result == M::Exchanged);
+        EXPECT_TRUE(TableState(computer) == after);
+        if (c.result == M::Exchanged) {
+            EXPECT_EQ(givenUp, computer.discardVal());
+        }
+    }
+}
+
+TEST(GolfTurns, OnlyThePersonsPathAsksWhoPlaysTheSeat)
+{
+    Table t(9, false, orderedDeck(), QStringLiteral("0^A\t1^B\t0^C\t0^D"));
+    t.drawDiscardTurnUp();
+    GolfGame &g = t.game;
+    ASSERT_EQ(g.curPlayer(), 2);
+    // A card carried during the computer's turn is not the person's to place.
+    EXPECT_FALSE(g.pickUp(GolfGame::Pile::Discard));
+    EXPECT_EQ(g.dropOnSlot(2, 0), GolfGame::SlotMove::Refused);
+    EXPECT_EQ(g.exchange(GolfGame::Pile::Discard, 0), GolfGame::SlotMove::Exchanged);
+}
+
 TEST(GolfTurns, PeeksAndOneTurnUpPerTurn)
 {
     using M = GolfGame::SlotMove;
@@ -561,7 +683,6 @@ TEST(GolfTurns, NoDrawPastTheDecksEnd)
 TEST(GolfTurns, ComputerMovesFollowTheStages)
 {
     GolfGame g;
-    g.setComputerPlayAvailable(true);
     g.gameReinit("0^A\t1^B\t0^C\t1^D", 9, false);
     g.beginHand();
     g.newHand(orderedDeck());
@@ -614,7 +735,6 @@ TEST(GolfTurns, ComputerMovesFollowTheStages)
 TEST(GolfTurns, ComputerDiscardThenTurnUp)
 {
     GolfGame g;
-    g.setComputerPlayAvailable(true);
     g.gameReinit("0^A\t1^B\t1^C\t1^D", 9, false);
     g.beginHand();
     g.newHand(orderedDeck());

@@ -51,7 +51,6 @@ Totals playHands(std::array<bool, Golf::kSeats> strategySeats, quint32 seed)
     Totals totals;
     QRandomGenerator coin(seed);
     GolfGame game;
-    game.setComputerPlayAvailable(true);
     game.gameReinit(QStringLiteral("0^A\t1^B\t1^C\t1^D"), kHands, false);
     for (int h = 0; h < kHands; ++h) {
         SCOPED_TRACE(h);

@@ -68,7 +68,7 @@ TEST_F(GolfWindow, SetupStartsTheGameWithTheStoredNamesAndLength)
     PrefsModule::prGolfGameLen = 18;
     GolfScrn *w = open(false);
     w->showPrefTimer_Action();
-    QPointer<golfPrefsScrn> setup = golfPrefsScrn::current();
+    QPointer<golfPrefsScrn> setup = golfPrefsScrn::existing();
     ASSERT_FALSE(setup.isNull());
     EXPECT_TRUE(setup->isVisible());
     QTest::keyClick(setup, Qt::Key_Return);
@@ -89,8 +89,8 @@ TEST_F(GolfWindow, SetupClosedWithoutSettingsOffersNewGame)
 {
     GolfScrn *w = open(false);
     w->showPrefTimer_Action();
-    ASSERT_NE(golfPrefsScrn::current(), nullptr);
-    golfPrefsScrn::current()->close();
+    ASSERT_NE(golfPrefsScrn::existing(), nullptr);
+    golfPrefsScrn::existing()->close();
     TestEnv::settle();
     EXPECT_TRUE(w->dealBtn->isVisible());
     EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("New Game"));
@@ -345,7 +345,7 @@ TEST_F(GolfWindow, ForeignDropsAreNoMoves)
     EXPECT_FALSE(w->myPlayer(1)->myGCard_DropObject(0, &text));
     EXPECT_FALSE(w->discardPile_DropObject(&text));
     // The program's own format, but no card of a pile was taken up.
-    std::unique_ptr<QMimeData> own(GolfScrn::cardDragData(QPixmap()));
+    std::unique_ptr<QMimeData> own(PileCarry::cardDragData(QPixmap()));
     EXPECT_FALSE(w->myPlayer(1)->myGCard_DropObject(0, own.get()));
     EXPECT_FALSE(w->discardPile_DropObject(own.get()));
     EXPECT_FALSE(w->table().hand(1).slot(0).wasPlayed);
@@ -359,11 +359,11 @@ TEST_F(GolfWindow, ARefusedExchangeKeepsTheSlotAndTellsAfterTheDrop)
     deal(w);
     w->game().handForTest(1).setSlot(2, QString(), false);
     const QString top = w->table().discardVal();
-    w->beginCarry(GolfGame::Pile::Discard);
-    std::unique_ptr<QMimeData> data(GolfScrn::cardDragData(QPixmap()));
+    w->pileCarry()->beginCarry(GolfGame::Pile::Discard);
+    std::unique_ptr<QMimeData> data(PileCarry::cardDragData(QPixmap()));
     EXPECT_TRUE(w->myPlayer(1)->myGCard_DropObject(2, data.get()));
     EXPECT_TRUE(messages.isEmpty()) << "no box inside the drop";
-    w->finishCarry();
+    w->pileCarry()->finishCarry();
     TestEnv::settle();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Error in getting correct card")});
     EXPECT_EQ(w->table().hand(1).slot(2).card, QString());
@@ -378,11 +378,11 @@ TEST_F(GolfWindow, ACarriedCodeThatIsNoCardIsRefusedAfterTheDrop)
     GolfScrn *w = open();
     deal(w);
     w->game().setDiscardForTest(QStringLiteral("x99"));
-    ASSERT_TRUE(w->beginCarry(GolfGame::Pile::Discard));
-    std::unique_ptr<QMimeData> data(GolfScrn::cardDragData(QPixmap()));
+    ASSERT_TRUE(w->pileCarry()->beginCarry(GolfGame::Pile::Discard));
+    std::unique_ptr<QMimeData> data(PileCarry::cardDragData(QPixmap()));
     EXPECT_TRUE(w->discardPile_DropObject(data.get()));
     EXPECT_TRUE(messages.isEmpty()) << "no box inside the drop";
-    w->finishCarry();
+    w->pileCarry()->finishCarry();
     TestEnv::settle();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Unable to perform that action")});
     EXPECT_EQ(w->playStage(), 1);
@@ -516,8 +516,9 @@ TEST_F(GolfWindow, PartnersScoreTogetherUnderJoinedNames)
         const int rowZero = w->PlScore(0)->text().toInt() + w->PtsTotal(0)->text().toInt()
                           + w->PtsTotal(2)->text().toInt();
         click(w->dealBtn);
-        if (hand < 4)
+        if (hand < 4) {
             EXPECT_EQ(w->PlScore(0)->text().toInt(), rowZero);
+        }
         EXPECT_TRUE(w->PlScore(2)->text().isEmpty());
     }
     EXPECT_EQ(w->PlScore(0)->text(), QStringLiteral("100"));
