@@ -36,9 +36,9 @@ void openGolf()
 // panel: its line gives the window what choosing golf does once the window has closed.
 void attachGames(JacksScrn *casino)
 {
-    casino->attachJacks(new JOB_Ctrn);
-    casino->attachBlackjack(new BJack_Ctrn);
-    casino->attachPoker(new Poker_Ctrn);
+    casino->attach(CasinoGame::JacksOrBetter, new JOB_Ctrn);
+    casino->attach(CasinoGame::Blackjack, new BJack_Ctrn);
+    casino->attach(CasinoGame::ThreeCardPoker, new Poker_Ctrn);
     casino->setGolfOpener(&openGolf);
 }
 
@@ -46,9 +46,9 @@ void attachGames(JacksScrn *casino)
 
 JacksScrn *casinoWindow()
 {
-    if (JacksScrn *open = JacksScrn::instance())
+    if (JacksScrn *open = JacksScrn::existing())
         return open;
-    JacksScrn *casino = JacksScrn::create();
+    JacksScrn *casino = JacksScrn::instance();
     attachGames(casino);
     return casino;
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "blackjack/BJackRules.h"
-#include "casino/CasinoPanel.h"
+#include "blackjack/BlackjackPanel.h"
 
 #include <memory>
 #include <vector>
@@ -18,7 +18,8 @@ class cards;
 //
 // Every rule decision is the hand's (BJackHand); the panel draws what the hand says and
 // performs the steps it reports, in order: canvases, sounds, timers and the two events.
-// It handles no money: the window takes the stakes and credits what addWinnings reports.
+// It handles no money: its presses ask the host for the stakes (BlackjackPanel), and the
+// host credits what addWinnings reports.
 class BJack_Ctrn : public BlackjackPanel
 {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #pragma once
 
 // The games of the suite by their numbers. The numbers are fixed: the chooser's buttons
-// report them, and the help topic of a game is its number plus one (the chooser's topic 0
-// is the help index).
+// report them. What else belongs to a game (its menu item, its help topic, what plays it)
+// is its row of the casino window's game table.
 enum class CasinoGame : int {
     Chooser = -1,
     JacksOrBetter = 0,
@@ -10,9 +10,3 @@ enum class CasinoGame : int {
     Blackjack = 2,
     Golf = 3,
 };
-
-// The help topic that belongs to a game.
-constexpr int helpTopic(CasinoGame game)
-{
-    return static_cast<int>(game) + 1;
-}

@@ -26,26 +26,65 @@ public:
     virtual bool playerSet() const = 0;
     // Takes one stake equal to the current bet from the cash. When the cash does not cover
     // it, shows "Your bet is too large for the available cash. Please adjust the bet." and
-    // returns false; nothing changes then. Used by panels that place their own bets.
+    // returns false; nothing changes then. A host that has closed takes no stake.
     virtual bool decreCash() = 0;
     // True when the cash covers half the current bet: the blackjack panel offers insurance
     // or even money only then. A host that cannot tell answers false.
     virtual bool coversHalfBet() const { return false; }
+    // The second stake of a double or a split: one more stake equal to the current bet,
+    // after which the bet is doubled. Refused, with nothing changed, with a beep when the
+    // bet cannot be doubled, or with the message of decreCash when the cash does not
+    // cover it.
+    virtual bool takeSecondStake() = 0;
+    // A surrender: half the hand's stake goes back to the cash; the bet stays.
+    virtual void refundHalf() = 0;
+};
+
+// How one of the window's action buttons looks while a table is shown: hidden, or shown
+// with a caption. A hidden button keeps its last caption.
+struct ButtonFace
+{
+    bool shown = false;
+    QString caption;
+
+    bool operator==(const ButtonFace &other) const
+    {
+        return shown == other.shown && caption == other.caption;
+    }
+    bool operator!=(const ButtonFace &other) const { return !(*this == other); }
+};
+
+// The faces of the window's action buttons that a table asks for. The window draws the
+// shown table's faces as they are; it reads nothing into a caption.
+struct ButtonFaces
+{
+    ButtonFace deal; // with its "(Enter)" note
+    ButtonFace stand;
+    ButtonFace dblDown;
+    ButtonFace split;
+    ButtonFace surrender;
+
+    bool operator==(const ButtonFaces &other) const
+    {
+        return deal == other.deal && stand == other.stand && dblDown == other.dblDown
+            && split == other.split && surrender == other.surrender;
+    }
+    bool operator!=(const ButtonFaces &other) const { return !(*this == other); }
 };
 
 // The protocol every casino game panel implements (a 600 x 294 panel on the casino
-// window). The window calls only these operations and the game-specific ones that the
-// concrete panel classes add (JOB_Ctrn::holdACard(int), ...).
+// window). The window calls only these operations: it hands the presses of its action
+// buttons and digit keys to the shown panel and draws the button faces that panel asks
+// for, so it never knows which game it shows.
 //
 // Events a panel raises to the window are Qt signals:
 //   - addWinnings(double amount): the result of a finished hand as a multiple of the bet
 //     the hand was staked with, stake included (0 for a lost hand is allowed). The window
 //     credits amount x that stake to the player who staked it.
-//   - game-specific button events live on the game's interface below, for example
-//     JacksPanel::setDealBtn(bool isDeal): the deal button shows "Deal" when isDeal is
-//     true, "Draw" when false.
-// The window connects them when it builds the panel; they are handled at once
-// (direct connections) and also while the panel is hidden.
+//   - buttonFacesChanged(): buttonFaces() has changed; the window draws it while this
+//     panel is shown.
+// The window connects them when the panel is attached; they are handled at once (direct
+// connections) and also while the panel is hidden.
 class CasinoPanel : public QWidget
 {
     Q_OBJECT
@@ -53,22 +92,38 @@ public:
     explicit CasinoPanel(QWidget *parent = nullptr);
     ~CasinoPanel() override;
 
-    // Makes the panel ready for a new hand. Called when the game is started and, for some
-    // games, when a player is chosen while the panel is shown. When a hand is on the table
-    // it ends that hand first: its timers stop, its table is cleared and its hand state
-    // returns to "no hand". The stake of that hand stays lost, and no card of it is ever
-    // dealt or paid afterwards. (The window refuses game and player changes while any
-    // panel has a hand on the table, so this is only the last line of defence.)
+    // Makes the panel ready for a new hand. Called when the game is started. When a hand
+    // is on the table it ends that hand first: its timers stop, its table is cleared and
+    // its hand state returns to "no hand". The stake of that hand stays lost, and no card
+    // of it is ever dealt or paid afterwards. (The window refuses game and player changes
+    // while any panel has a hand on the table, so this is only the last line of defence.)
+    // Afterwards buttonFaces() are the faces the game starts with.
     virtual void init() = 0;
-    // Called first on a deal press: when the finished hand's table is still shown, stops
-    // the end-of-hand timer and clears the table now; otherwise nothing.
+    // When the finished hand's table is still shown, stops the end-of-hand timer and clears
+    // the table now; otherwise nothing. A deal press for a new hand calls it first.
     virtual void checkReinit() = 0;
     // True exactly while the panel has no hand on the table. While any panel answers false
     // the window keeps the bet and the player as they are.
     virtual bool allowBet() = 0;
-    // Advances the hand by one step (deal, draw, play...); the window has taken the stake
-    // of a new hand before this call when allowBet() was true.
+    // Advances the hand by one step (deal, draw, play...); the stake of a new hand has
+    // been taken before this call when allowBet() was true.
     virtual void doTheDeal() = 0;
+
+    // The presses of the window's action buttons and keys while this panel is shown.
+    // Stakes are asked of the host; a press the table has no use for changes nothing.
+    // The deal button, or Return.
+    virtual void dealPressed() = 0;
+    virtual void standPressed() {}
+    virtual void dblDownPressed() {}
+    virtual void splitPressed() {}
+    virtual void surrenderPressed() {}
+    // A digit key, 0 to 9, typed on the table.
+    virtual void digitPressed(int digit) { Q_UNUSED(digit); }
+    // Another player was chosen while this panel is shown.
+    virtual void playerChosen() {}
+
+    // What the window's action buttons show while this panel is shown.
+    ButtonFaces buttonFaces() const { return faces_; }
 
     // The window (or a test) that answers the panel's requests; not owned.
     void setHost(CasinoHost *host);
@@ -78,73 +133,16 @@ public:
 
 signals:
     void addWinnings(double amount);
+    void buttonFacesChanged();
+
+protected:
+    // Keeps the faces and raises buttonFacesChanged when they differ from the last ones.
+    void setButtonFaces(const ButtonFaces &faces);
+    // The deal press of a new hand: clears a finished table, takes the stake when no hand
+    // is on the table, then deals. A refused stake deals nothing.
+    void stakeAndDeal();
 
 private:
     CasinoHost *host_ = nullptr;
-};
-
-// The Jacks or Better panel's side of the protocol: the hold keys and the event that sets
-// the deal button's caption.
-class JacksPanel : public CasinoPanel
-{
-    Q_OBJECT
-public:
-    using CasinoPanel::CasinoPanel;
-
-    // Turns over the hold of card 0 to 4 while a dealt hand waits for its draw; any other
-    // time, and any other position, it changes nothing.
-    virtual void holdACard(int position) = 0;
-
-signals:
-    // The window's deal button shows "Deal" when isDeal is true, "Draw" when false.
-    void setDealBtn(bool isDeal);
-};
-
-// The blackjack panel's side of the protocol: the operations behind the window's Stand,
-// Hit, Double, Split and Surrender, and the event that sets those buttons.
-class BlackjackPanel : public CasinoPanel
-{
-    Q_OBJECT
-public:
-    using CasinoPanel::CasinoPanel;
-
-    // The player's turn (or the current split hand) ends.
-    virtual void playerStands() = 0;
-    // One card for the player; with doubleDown true (after the window took the second
-    // stake and doubled the bet) the player stands after it.
-    virtual void hitThePlayer(bool doubleDown) = 0;
-    // The pair becomes two hands; the window has taken the second stake.
-    virtual void playerSplits() = 0;
-    // The hand ends and the table is cleared; the window has returned half the bet.
-    virtual void playerSurrenders() = 0;
-
-    // What the window asks before it moves any money for Double, Split or Surrender; on
-    // false it moves none. Double and Surrender: the first two cards of an unsplit hand
-    // in the player's turn. Split: the dealt pair in the player's turn.
-    virtual bool mayDouble() const = 0;
-    virtual bool maySplit() const = 0;
-    virtual bool maySurrender() const = 0;
-
-signals:
-    // handOver false: the player's turn ("Hit", Stand, Double and Surrender shown);
-    // true: the hand is over ("Deal", those buttons hidden). canSplit shows Split.
-    void setButtons(bool canSplit, bool handOver);
-};
-
-// The three-card poker panel's side of the protocol. The panel takes each of its bets
-// (ante, pair plus, play) through host()->decreCash(), which answers whether the stake
-// was taken.
-class PokerPanel : public CasinoPanel
-{
-    Q_OBJECT
-public:
-    using CasinoPanel::CasinoPanel;
-
-    // The hand ends without payout; the panel then raises setButtons(3).
-    virtual void playerFolds() = 0;
-
-signals:
-    // 0 no ante (deal button hidden), 1 ante placed ("Deal"), 2 cards dealt ("Play" and
-    // "Fold"), 3 hand over ("Reset"); any other value changes nothing.
-    void setButtons(int buttonState);
+    ButtonFaces faces_;
 };

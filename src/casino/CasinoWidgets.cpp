@@ -27,6 +27,14 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &r, const QColor
     return result;
 }
 
+QLabel *namedLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
+                   const QColor &colour, int pixelSize)
+{
+    QLabel *result = label(parent, text, r, colour, Qt::AlignCenter, pixelSize);
+    result->setObjectName(name);
+    return result;
+}
+
 void setNameText(QLabel *label, const QString &name)
 {
     label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));

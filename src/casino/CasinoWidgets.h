@@ -15,6 +15,10 @@ namespace CasinoWidgets {
 QLabel *label(QWidget *parent, const QString &text, const QRect &r, const QColor &colour,
               Qt::Alignment align = Qt::AlignCenter, int pixelSize = 0);
 
+// A centred label() with an object name, for the casino window's fixed texts.
+QLabel *namedLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
+                   const QColor &colour, int pixelSize = 0);
+
 // Shows a name the user typed on a label of fixed width: whole when it fits, otherwise
 // cut at the right with "…", so its beginning stays readable.
 void setNameText(QLabel *label, const QString &name);

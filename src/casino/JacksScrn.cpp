@@ -1,12 +1,10 @@
 #include "casino/JacksScrn.h"
 
-#include "cards/Globals.h"
 #include "cards/Pictures.h"
 #include "casino/CasinoMoney.h"
 #include "casino/CasinoWidgets.h"
+#include "casino/PlayerBar.h"
 #include "casino/Pref_Ctrn.h"
-#include "casino/newPlayerScrn.h"
-#include "shell/DBManager.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/controls/redCnvBtn.h"
@@ -20,50 +18,11 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QFontMetrics>
 #include <QPainter>
-#include <QPushButton>
-#include <QSignalBlocker>
 #include <functional>
 
 namespace {
-
-const QString kSelectRow = QStringLiteral("Select A Player");
-const QString kAddRow = QStringLiteral("Add New Player...");
-const QString kArrowTip = QStringLiteral("Hold 'shift' key to increment by 10.");
-const QColor kTitleBlue(0x41, 0x75, 0xBD);
-
-// One row per game: the Game menu item that starts it. A game's panel, when the program
-// has one, sits in the window's panel table at the game's number.
-struct GameRow
-{
-    CasinoGame game;
-    const char *menuItem;
-};
-constexpr GameRow kGames[] = {
-    {CasinoGame::JacksOrBetter, "GameJacksOrBetter"},
-    {CasinoGame::ThreeCardPoker, "GameCardPoker"},
-    {CasinoGame::Blackjack, "GameBlackjack"},
-    {CasinoGame::Golf, "GameGolfCardGame"},
-};
-
-bool hasPanelSlot(CasinoGame game)
-{
-    return game == CasinoGame::JacksOrBetter || game == CasinoGame::ThreeCardPoker
-        || game == CasinoGame::Blackjack;
-}
-
-// A centred label; its texts fit the fixed controls whatever the screen's resolution.
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
-                  const QColor &colour, int pixelSize = 0)
-{
-    QLabel *label = CasinoWidgets::label(parent, text, r, colour, Qt::AlignCenter, pixelSize);
-    label->setObjectName(name);
-    return label;
-}
 
 Canvas *makeFill(QWidget *parent, const QString &name, const QRect &r, const QColor &colour)
 {
@@ -74,31 +33,11 @@ Canvas *makeFill(QWidget *parent, const QString &name, const QRect &r, const QCo
     return cnv;
 }
 
-// A bet arrow: the shared arrow picture that *picture points to once the pictures are
-// loaded, and a click that reports its modifiers.
-Canvas *makeArrow(QWidget *parent, const QString &name, const QRect &r, QPixmap *const *picture,
-                  std::function<void(Qt::KeyboardModifiers)> mouseUp)
-{
-    auto *arrow = new Canvas(parent);
-    arrow->setObjectName(name);
-    arrow->setGeometry(r);
-    arrow->setToolTip(kArrowTip);
-    arrow->setPaint([arrow, picture](QPainter &g) {
-        if (*picture)
-            g.drawPixmap(arrow->rect(), **picture);
-    });
-    QObject::connect(arrow, &Canvas::clicked, arrow, std::move(mouseUp));
-    // Each click is a step, however quick.
-    arrow->setCountsEveryClick(true);
-    arrow->setCursor(Qt::PointingHandCursor);
-    return arrow;
-}
-
 } // namespace
 
 QPointer<JacksScrn> JacksScrn::instance_;
 
-JacksScrn *JacksScrn::instance()
+JacksScrn *JacksScrn::existing()
 {
     // A closed window waits for its deferred deletion; it is no longer the casino window.
     if (instance_ && instance_->closed_)
@@ -106,9 +45,9 @@ JacksScrn *JacksScrn::instance()
     return instance_;
 }
 
-JacksScrn *JacksScrn::create()
+JacksScrn *JacksScrn::instance()
 {
-    if (JacksScrn *open = instance())
+    if (JacksScrn *open = existing())
         return open;
     auto *w = new JacksScrn();
     instance_ = w;
@@ -179,32 +118,22 @@ void JacksScrn::_CreateControls0()
     dealBtn = placeButton(new newCnvBtn(s), QStringLiteral("dealBtn"), QRect(580, 430, 120, 29),
                           &JacksScrn::dealBtn_MouseUp);
 
-    LArrowBtn = makeArrow(s, QStringLiteral("LArrowBtn"), QRect(101, 420, 32, 32),
-                          &Globals::gLarrow,
-                          [this](Qt::KeyboardModifiers m) { LArrowBtn_MouseUp(m); });
-    LArrowBtn->hide();
+    playerBar_ = new PlayerBar(session_, s, [this] { return allPanelsAllowBet(); }, this);
+    LArrowBtn = playerBar_->LArrowBtn;
+    betFld = playerBar_->betFld;
+    RArrowBtn = playerBar_->RArrowBtn;
+    StaticText1 = playerBar_->StaticText1;
+    StaticText2 = playerBar_->StaticText2;
+    cashCnv = playerBar_->cashCnv;
+    PlayerMenu = playerBar_->PlayerMenu;
+    StaticText9 = playerBar_->StaticText9;
+    keyNoticeTxt = playerBar_->keyNoticeTxt;
+    connect(playerBar_->LArrowBtn, &Canvas::clicked, this, &JacksScrn::LArrowBtn_MouseUp);
+    connect(playerBar_->RArrowBtn, &Canvas::clicked, this, &JacksScrn::RArrowBtn_MouseUp);
+    connect(PlayerMenu, &QComboBox::activated, this, &JacksScrn::PlayerMenu_Change);
 
-    betFld = CasinoWidgets::whiteField(s, QRect(139, 429, 60, 22));
-    betFld->setObjectName(QStringLiteral("betFld"));
-    betFld->setReadOnly(true);
-    betFld->setAlignment(Qt::AlignCenter);
-    betFld->setFocusPolicy(Qt::NoFocus);
-
-    RArrowBtn = makeArrow(s, QStringLiteral("RArrowBtn"), QRect(206, 420, 32, 32),
-                          &Globals::gRarrow,
-                          [this](Qt::KeyboardModifiers m) { RArrowBtn_MouseUp(m); });
-
-    StaticText1 = makeLabel(s, QStringLiteral("StaticText1"), QStringLiteral("$Bet$"),
-                            QRect(139, 404, 60, 20), kTitleBlue);
-    StaticText2 = makeLabel(s, QStringLiteral("StaticText2"), QStringLiteral("CASH"),
-                            QRect(350, 404, 100, 20), kTitleBlue);
-
-    cashCnv = new Canvas(s, [this](QPainter &g) { cashCnv_Paint(g); });
-    cashCnv->setObjectName(QStringLiteral("cashCnv"));
-    cashCnv->setGeometry(320, 430, 160, 60);
-
-    dealTxt = makeLabel(s, QStringLiteral("dealTxt"), QStringLiteral("(Enter)"),
-                        QRect(580, 461, 120, 16), Qt::black, 9);
+    dealTxt = CasinoWidgets::namedLabel(s, QStringLiteral("dealTxt"), QStringLiteral("(Enter)"),
+                                        QRect(580, 461, 120, 16), Qt::black, 9);
 
     const QColor light(0xFC, 0xFC, 0xFC);
     topBorder = makeFill(s, QStringLiteral("topBorder"), QRect(100, 88, 600, 2), light);
@@ -212,29 +141,12 @@ void JacksScrn::_CreateControls0()
     RBorder = makeFill(s, QStringLiteral("RBorder"), QRect(700, 90, 3, 298), Qt::black);
     LBorder = makeFill(s, QStringLiteral("LBorder"), QRect(96, 90, 2, 296), light);
 
-    PlayerMenu = new QComboBox(s);
-    PlayerMenu->setObjectName(QStringLiteral("PlayerMenu"));
-    PlayerMenu->setGeometry(300, 44, 200, 20);
-    // The keyboard belongs to the table (Return deals, 1 to 5 hold); the menu is worked
-    // with the mouse, so typed digits never pick a player.
-    PlayerMenu->setFocusPolicy(Qt::NoFocus);
-    // A wheel tick over a closed combo box steps its row and reports it as a choice, which
-    // would switch players or open the add-player sheet unasked: eventFilter drops it.
-    PlayerMenu->installEventFilter(this);
-    connect(PlayerMenu, &QComboBox::activated, this, [this](int row) { PlayerMenu_Change(row); });
-
-    StaticText9 = makeLabel(s, QStringLiteral("StaticText9"), QStringLiteral("CURRENT PLAYER"),
-                            QRect(300, 16, 200, 20), kTitleBlue);
-
     standBtn = placeButton(new newCnvBtn(s), QStringLiteral("standBtn"), QRect(580, 500, 120, 29),
                            &JacksScrn::standBtn_MouseUp);
     dblDownBtn = placeButton(new newCnvBtn(s), QStringLiteral("dblDownBtn"),
                              QRect(580, 540, 120, 29), &JacksScrn::dblDownBtn_MouseUp);
     SplitBtn = placeButton(new newCnvBtn(s), QStringLiteral("SplitBtn"), QRect(432, 500, 120, 29),
                            &JacksScrn::SplitBtn_MouseUp);
-
-    keyNoticeTxt = makeLabel(s, QStringLiteral("keyNoticeTxt"), QString(),
-                             QRect(90, 458, 160, 20), Qt::black, 9);
 
     surrenderBtn = placeButton(new redCnvBtn(s), QStringLiteral("surrenderBtn"),
                                QRect(432, 540, 120, 29), &JacksScrn::surrenderBtn_MouseUp);
@@ -254,7 +166,6 @@ void JacksScrn::Open()
     standBtn_Open();
     dblDownBtn_Open();
     SplitBtn_Open();
-    keyNoticeTxt_Open();
     surrenderBtn_Open();
     Event_Open();
     surface_->setFocus();
@@ -265,11 +176,6 @@ void JacksScrn::standBtn_Open() { standBtn->setCaption(QStringLiteral("Stand"), 
 void JacksScrn::dblDownBtn_Open() { dblDownBtn->setCaption(QStringLiteral("Double"), false); }
 void JacksScrn::SplitBtn_Open() { SplitBtn->setCaption(QStringLiteral("Split"), false); }
 void JacksScrn::surrenderBtn_Open() { surrenderBtn->setCaption(QStringLiteral("Surrender"), false); }
-
-void JacksScrn::keyNoticeTxt_Open()
-{
-    keyNoticeTxt->setText(QStringLiteral("Hold 'shift' key to change by 10s"));
-}
 
 void JacksScrn::Event_Open()
 {
@@ -290,177 +196,95 @@ bool JacksScrn::coversHalfBet() const
 
 bool JacksScrn::decreCash()
 {
-    return Poker_Ctrn1_decreCash();
+    return setTheBet();
 }
 
 bool JacksScrn::allPanelsAllowBet() const
 {
-    for (CasinoPanel *p : panels_)
-        if (p && !p->allowBet())
-            return false;
-    return true;
+    return games_.allowBet();
 }
 
 CasinoPanel *JacksScrn::panel(CasinoGame game) const
 {
-    if (!hasPanelSlot(game))
-        return nullptr;
-    return panels_[size_t(static_cast<int>(game))];
+    return games_.panel(game);
 }
 
-bool JacksScrn::placePanel(CasinoPanel *panel, CasinoGame game, const QString &name)
+CasinoPanel *JacksScrn::shownPanel() const
 {
-    if (!panel || !hasPanelSlot(game) || this->panel(game))
-        return false;
-    panels_[size_t(static_cast<int>(game))] = panel;
+    return games_.panel(WhichGame_);
+}
+
+void JacksScrn::attach(CasinoGame game, CasinoPanel *panel)
+{
+    if (!games_.attach(game, panel))
+        return;
     panel->setParent(surface_);
-    panel->setObjectName(name);
+    panel->setObjectName(games_.row(game)->panelName);
     panel->setGeometry(100, 92, 600, 294);
     panel->setHost(this);
     panel->hide();
     // The panels lie below the action buttons and the chooser, as if built before them.
     panel->stackUnder(standBtn);
-    return true;
-}
-
-void JacksScrn::attachJacks(JacksPanel *panel)
-{
-    if (!placePanel(panel, CasinoGame::JacksOrBetter, QStringLiteral("JOB_Ctrn1")))
-        return;
-    JOB_Ctrn1 = panel;
-    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::JOB_Ctrn1_addWinnings);
-    connect(panel, &JacksPanel::setDealBtn, this, &JacksScrn::JOB_Ctrn1_setDealBtn);
-}
-
-void JacksScrn::attachBlackjack(BlackjackPanel *panel)
-{
-    if (!placePanel(panel, CasinoGame::Blackjack, QStringLiteral("BJack_Ctrn1")))
-        return;
-    BJack_Ctrn1 = panel;
-    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::BJack_Ctrn1_addWinnings);
-    connect(panel, &BlackjackPanel::setButtons, this, &JacksScrn::BJack_Ctrn1_setButtons);
-}
-
-void JacksScrn::attachPoker(PokerPanel *panel)
-{
-    if (!placePanel(panel, CasinoGame::ThreeCardPoker, QStringLiteral("Poker_Ctrn1")))
-        return;
-    Poker_Ctrn1 = panel;
-    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::Poker_Ctrn1_addWinnings);
-    connect(panel, &PokerPanel::setButtons, this, &JacksScrn::Poker_Ctrn1_setButtons);
+    // Results belong to stakes already taken: credited whatever game is shown.
+    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::upDateCash);
+    connect(panel, &CasinoPanel::buttonFacesChanged, this, [this, panel] { panelFacesChanged(panel); });
 }
 
 void JacksScrn::setGolfOpener(std::function<void()> openGolf)
 {
-    openGolf_ = std::move(openGolf);
+    games_.setWindowOpener(CasinoGame::Golf, std::move(openGolf));
 }
 
 void JacksScrn::PlayerMenu_Open()
 {
-    {
-        const QSignalBlocker block(PlayerMenu);
-        PlayerMenu->clear();
-        PlayerMenu->addItem(kSelectRow);
-        for (const QString &name : DBManager::playerNames)
-            PlayerMenu->addItem(name);
-        PlayerMenu->addItem(kAddRow);
-        PlayerMenu->setCurrentIndex(0);
-    }
+    playerBar_->fillPlayerMenu();
     PlayerMenu_Change(0);
 }
 
 void JacksScrn::PlayerMenu_Change(int row)
 {
-    const int lastRow = PlayerMenu->count() - 1;
-    if (!allPanelsAllowBet()) {
-        // A hand on the table was staked by the current player; it stays theirs.
-        const QSignalBlocker block(PlayerMenu);
-        PlayerMenu->setCurrentIndex(shownRow_);
-        QApplication::beep();
-        return;
+    switch (playerBar_->choose(row)) {
+    case PlayerBar::Choice::Prompt:
+        hideDealBtn();
+        break;
+    case PlayerBar::Choice::Loaded:
+        if (CasinoPanel *shown = shownPanel())
+            shown->playerChosen();
+        break;
+    case PlayerBar::Choice::Unchanged:
+        break;
     }
-    if (row == lastRow) {
-        // The sheet adds the row itself (insertNewPlayer); the money state is untouched.
-        shownRow_ = row;
-        newPlayerScrn::instance()->exec();
-        return;
-    }
-    shownRow_ = row;
-    if (row <= 0) {
-        dealBtn->hide();
-        dealTxt->hide();
-        return;
-    }
-    // Stores the outgoing player, then loads the chosen one.
-    if (!getPlayerData(row - 1))
-        return;
-    if (BJack_Ctrn1 && BJack_Ctrn1->isVisible())
-        BJack_Ctrn1->init();
-    else if (Poker_Ctrn1 && Poker_Ctrn1->isVisible())
-        Poker_Ctrn1->init();
 }
 
 void JacksScrn::insertNewPlayer(const QString &name)
 {
-    {
-        const QSignalBlocker block(PlayerMenu);
-        PlayerMenu->insertItem(PlayerMenu->count() - 1, name);
-        PlayerMenu->setCurrentIndex(0);
-    }
-    shownRow_ = 0;
+    playerBar_->insertNewPlayer(name);
+    hideDealBtn();
+}
+
+void JacksScrn::hideDealBtn()
+{
     dealBtn->hide();
     dealTxt->hide();
 }
 
-bool JacksScrn::getPlayerData(int index)
-{
-    if (!session_.choosePlayer(index))
-        return false;
-    setBetFlds();
-    return true;
-}
-
-void JacksScrn::setBetFlds()
-{
-    CasinoWidgets::setFittingText(betFld, CasinoMoney::betText(session_.bet()));
-    cashCnv->update();
-    LArrowBtn->setVisible(session_.bet() > 1);
-    RArrowBtn->setVisible(session_.cash() >= session_.bet());
-}
-
 void JacksScrn::LArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers)
 {
-    arrowClicked(false, modifiers);
+    playerBar_->stepBet(false, modifiers);
 }
 
 void JacksScrn::RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers)
 {
-    arrowClicked(true, modifiers);
-}
-
-void JacksScrn::arrowClicked(bool up, Qt::KeyboardModifiers modifiers)
-{
-    bool allowed = WhichGame_ == CasinoGame::Chooser;
-    if (CasinoPanel *shown = panel(WhichGame_))
-        allowed = shown->allowBet();
-    // Hidden panels count too: a hand left on the table keeps its bet.
-    if (!allowed || !allPanelsAllowBet()) {
-        QApplication::beep();
-        return;
-    }
-    // Window managers often take Alt with a click, so Shift does it too.
-    const qint32 step = (modifiers & (Qt::AltModifier | Qt::ShiftModifier)) ? 10 : 1;
-    if (up)
-        session_.raiseBet(step);
-    else
-        session_.lowerBet(step);
-    setBetFlds();
+    playerBar_->stepBet(true, modifiers);
 }
 
 bool JacksScrn::setTheBet()
 {
+    // A table's clearing may wait for its shuffle sound past the window's closing.
+    if (closed_)
+        return false;
     if (session_.takeStake()) {
-        cashCnv->update();
+        playerBar_->showCash();
         return true;
     }
     showMessage(CasinoMoney::betTooLargeText());
@@ -470,60 +294,12 @@ bool JacksScrn::setTheBet()
 void JacksScrn::upDateCash(double amount)
 {
     session_.credit(amount);
-    cashCnv->update();
-}
-
-void JacksScrn::cashCnv_Paint(QPainter &g)
-{
-    QFont f = g.font();
-    f.setBold(true);
-    f.setPixelSize(24);
-    const QString text = CasinoMoney::formatCash(session_.cash());
-    // A fortune wider than the canvas is drawn smaller rather than cut off.
-    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) + 22 > cashCnv->width())
-        f.setPixelSize(f.pixelSize() - 1);
-    g.setFont(f);
-    g.setPen(Qt::black);
-    g.drawText(22, 42, text);
-    g.setPen(QColor(0x00, 0x00, 0xFF));
-    g.drawText(20, 40, text);
-}
-
-bool JacksScrn::askChange()
-{
-    QMessageBox box(this);
-    box.setIcon(QMessageBox::Warning);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowTitle(QStringLiteral("Quorvel"));
-    box.setText(QStringLiteral("You have more than the refinance total of $1000. "
-                               "Do you want to change your cash to $1,000?"));
-    box.setInformativeText(QStringLiteral("Click 'Cancel' to leave your current cash. "));
-    QPushButton *change = box.addButton(QStringLiteral("Change $"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(change);
-    box.exec();
-    return box.clickedButton() == change;
+    playerBar_->showCash();
 }
 
 bool JacksScrn::_FileRefinance_Action()
 {
-    if (!playerSet())
-        return true;
-    // With a stake on the table a refinance would be paid on top of the hand's result,
-    // so it is refused like a change of player.
-    if (!allPanelsAllowBet()) {
-        QApplication::beep();
-        return true;
-    }
-    QPointer<JacksScrn> self(this);
-    bool change = true;
-    if (session_.refinanceAsks())
-        change = askChange();
-    if (!self || !allPanelsAllowBet())
-        return true;
-    if (change)
-        session_.refinance();
-    setBetFlds();
+    playerBar_->refinance();
     return true;
 }
 
@@ -541,49 +317,66 @@ void JacksScrn::showMessage(const QString &text)
 
 bool JacksScrn::gameAvailable(CasinoGame game) const
 {
-    // Only the games this program has a panel (or the golf window) for can be chosen; the
-    // others change nothing.
+    // Only the games this program has a panel or a window for can be chosen; the others
+    // change nothing.
     if (game == CasinoGame::Chooser)
         return true;
-    if (game == CasinoGame::Golf)
-        return bool(openGolf_);
-    return panel(game) != nullptr;
+    const GameTable::Row *row = games_.row(game);
+    return row && row->playable();
 }
 
 void JacksScrn::initGameVars(CasinoGame game)
 {
     if (!gameAvailable(game))
         return;
-    if (game == CasinoGame::Golf) {
-        // Closing stores the player; the window is gone by the time golf shows.
-        const std::function<void()> openGolf = openGolf_;
+    if (const GameTable::Row *row = games_.row(game); row && !row->panel) {
+        // Closing stores the player; the window is gone by the time the game's own
+        // window shows.
+        const std::function<void()> openWindow = row->openWindow;
         close();
-        openGolf();
+        openWindow();
         return;
     }
     WhichGame_ = game;
     // Buttons another game left showing must not act on this one.
-    standBtn->hide();
-    dblDownBtn->hide();
-    SplitBtn->hide();
-    surrenderBtn->hide();
-    for (const GameRow &row : kGames)
-        if (CasinoPanel *p = panel(row.game))
-            p->setVisible(row.game == game);
+    showButtons(ButtonFaces());
+    for (const GameTable::Row &row : games_.rows())
+        if (row.panel)
+            row.panel->setVisible(row.game == game);
     if (game == CasinoGame::Chooser) {
         Pref_Ctrn1->show();
-        dealBtn->hide();
-        dealBtn->update();
-        dealTxt->hide();
         return;
     }
-    panel(game)->init();
-    if (game == CasinoGame::ThreeCardPoker)
-        return; // the poker panel's setButtons(0), raised by init, sets the deal button
-    dealBtn->setCaption(QStringLiteral("Deal"), true);
-    dealBtn->show();
-    dealBtn->update();
-    dealTxt->show();
+    CasinoPanel *shown = panel(game);
+    QPointer<CasinoPanel> alive(shown);
+    shown->init();
+    if (alive)
+        showButtons(shown->buttonFaces());
+}
+
+void JacksScrn::showButtons(const ButtonFaces &faces)
+{
+    const auto draw = [](newCnvBtn *button, const ButtonFace &face, bool isAction) {
+        // A hidden button keeps its last caption.
+        if (face.shown)
+            button->setCaption(face.caption, isAction);
+        button->setVisible(face.shown);
+        button->update();
+    };
+    draw(dealBtn, faces.deal, true);
+    dealTxt->setVisible(faces.deal.shown);
+    draw(standBtn, faces.stand, false);
+    draw(dblDownBtn, faces.dblDown, false);
+    draw(SplitBtn, faces.split, false);
+    draw(surrenderBtn, faces.surrender, false);
+}
+
+void JacksScrn::panelFacesChanged(CasinoPanel *changed)
+{
+    // The shared buttons follow the shown game only; a hidden table's hand was ended
+    // when its game was left or is ended when it is chosen again.
+    if (changed == shownPanel())
+        showButtons(changed->buttonFaces());
 }
 
 bool JacksScrn::refusedMidHand() const
@@ -599,7 +392,10 @@ void JacksScrn::startGame(CasinoGame game)
 {
     if (!gameAvailable(game) || refusedMidHand())
         return;
-    if (game != CasinoGame::Golf && !session_.playerSet()) {
+    // A game with a window of its own needs no player; the tables do.
+    const GameTable::Row *row = games_.row(game);
+    const bool ownWindow = row && !row->panel;
+    if (!ownWindow && !session_.playerSet()) {
         showMessage(QStringLiteral("Please select or add a player."));
         return;
     }
@@ -614,69 +410,22 @@ void JacksScrn::Pref_Ctrn1_gameBtnClicked(int game)
 
 void JacksScrn::hndlDealBtn()
 {
-    const QString caption = dealBtn->myCaption();
-    // Clearing a finished table can wait for the shuffle sound, and a Quit or a signal
-    // may close this window meanwhile: a closed window takes no stake.
-    QPointer<JacksScrn> self(this);
-    const auto stillOpen = [&self] { return self && !self->closed_; };
-    if (WhichGame_ == CasinoGame::JacksOrBetter && JOB_Ctrn1) {
-        if (caption == QLatin1String("Deal")) {
-            JOB_Ctrn1->checkReinit();
-            if (!stillOpen() || (JOB_Ctrn1->allowBet() && !setTheBet()))
-                return;
-        }
-        JOB_Ctrn1->doTheDeal();
-    } else if (WhichGame_ == CasinoGame::ThreeCardPoker && Poker_Ctrn1) {
-        if (caption == QLatin1String("Reset"))
-            Poker_Ctrn1->checkReinit();
-        else
-            Poker_Ctrn1->doTheDeal();
-    } else if (WhichGame_ == CasinoGame::Blackjack && BJack_Ctrn1) {
-        if (caption == QLatin1String("Deal")) {
-            BJack_Ctrn1->checkReinit();
-            if (!stillOpen() || (BJack_Ctrn1->allowBet() && !setTheBet()))
-                return;
-            BJack_Ctrn1->doTheDeal();
-        } else if (caption == QLatin1String("Hit")) {
-            dblDownBtn->hide();
-            SplitBtn->hide();
-            surrenderBtn->hide();
-            BJack_Ctrn1->hitThePlayer(false);
-        } else {
-            showMessage(QStringLiteral("Error in the deal button's logic"));
-        }
-    }
+    if (CasinoPanel *shown = shownPanel())
+        shown->dealPressed();
 }
 
-void JacksScrn::dealBtn_MouseUp()
+void JacksScrn::pressOnShown(newCnvBtn *button, void (CasinoPanel::*press)())
 {
-    dealBtn->hndlMouseUp();
-    hndlDealBtn();
+    button->hndlMouseUp();
+    if (CasinoPanel *shown = shownPanel())
+        (shown->*press)();
 }
 
-void JacksScrn::JOB_Ctrn1_addWinnings(double amount)
-{
-    upDateCash(amount);
-}
-
-void JacksScrn::JOB_Ctrn1_setDealBtn(bool isDeal)
-{
-    // Like the other tables' button events: a hand finished on a hidden table must not
-    // caption the button of the game that is shown.
-    if (WhichGame_ != CasinoGame::JacksOrBetter)
-        return;
-    dealBtn->setCaption(isDeal ? QStringLiteral("Deal") : QStringLiteral("Draw"), true);
-    dealBtn->update();
-}
-
-void JacksScrn::standBtn_MouseUp()
-{
-    standBtn->hndlMouseUp();
-    if (WhichGame_ == CasinoGame::Blackjack && BJack_Ctrn1)
-        BJack_Ctrn1->playerStands();
-    else if (WhichGame_ == CasinoGame::ThreeCardPoker && Poker_Ctrn1)
-        Poker_Ctrn1->playerFolds();
-}
+void JacksScrn::dealBtn_MouseUp() { pressOnShown(dealBtn, &CasinoPanel::dealPressed); }
+void JacksScrn::standBtn_MouseUp() { pressOnShown(standBtn, &CasinoPanel::standPressed); }
+void JacksScrn::dblDownBtn_MouseUp() { pressOnShown(dblDownBtn, &CasinoPanel::dblDownPressed); }
+void JacksScrn::SplitBtn_MouseUp() { pressOnShown(SplitBtn, &CasinoPanel::splitPressed); }
+void JacksScrn::surrenderBtn_MouseUp() { pressOnShown(surrenderBtn, &CasinoPanel::surrenderPressed); }
 
 bool JacksScrn::takeSecondStake()
 {
@@ -690,126 +439,25 @@ bool JacksScrn::takeSecondStake()
     case CasinoSession::SecondStake::Taken:
         break;
     }
-    setBetFlds();
+    playerBar_->showBet();
     return true;
 }
 
-void JacksScrn::dblDownBtn_MouseUp()
+void JacksScrn::refundHalf()
 {
-    dblDownBtn->hndlMouseUp();
-    if (WhichGame_ != CasinoGame::Blackjack || !BJack_Ctrn1)
-        return;
-    // The hand is asked first: no stake is ever taken for a move it then refuses.
-    if (!BJack_Ctrn1->mayDouble()) {
-        QApplication::beep();
-        return;
-    }
-    if (!takeSecondStake())
-        return;
-    BJack_Ctrn1->hitThePlayer(true);
-}
-
-void JacksScrn::SplitBtn_MouseUp()
-{
-    SplitBtn->hndlMouseUp();
-    if (WhichGame_ != CasinoGame::Blackjack || !BJack_Ctrn1)
-        return;
-    if (!BJack_Ctrn1->maySplit()) {
-        QApplication::beep();
-        return;
-    }
-    // Refused: the hand goes on unsplit and the button stays.
-    if (!takeSecondStake())
-        return;
-    BJack_Ctrn1->playerSplits();
-    // With the window's one bet, a double or a surrender of a split hand would charge and
-    // pay the wrong stake: neither is offered after a split.
-    SplitBtn->hide();
-    dblDownBtn->hide();
-    surrenderBtn->hide();
-}
-
-void JacksScrn::surrenderBtn_MouseUp()
-{
-    surrenderBtn->hndlMouseUp();
-    if (WhichGame_ != CasinoGame::Blackjack || !BJack_Ctrn1)
-        return;
-    if (!BJack_Ctrn1->maySurrender()) {
-        QApplication::beep();
-        return;
-    }
     session_.refundHalf();
-    setBetFlds();
-    BJack_Ctrn1->playerSurrenders();
+    playerBar_->showBet();
 }
 
-void JacksScrn::BJack_Ctrn1_addWinnings(double amount)
-{
-    // Results belong to stakes already taken: credited whatever game is shown.
-    upDateCash(amount);
-}
-
-void JacksScrn::BJack_Ctrn1_setButtons(bool canSplit, bool handOver)
-{
-    // The shared buttons follow the shown game only; a hidden table's hand was ended
-    // when its game was left or is ended when it is chosen again.
-    if (WhichGame_ != CasinoGame::Blackjack)
-        return;
-    dealBtn->setCaption(handOver ? QStringLiteral("Deal") : QStringLiteral("Hit"), true);
-    dealBtn->update();
-    standBtn->setCaption(QStringLiteral("Stand"), false);
-    standBtn->update();
-    standBtn->setVisible(!handOver);
-    dblDownBtn->setVisible(!handOver);
-    surrenderBtn->setVisible(!handOver);
-    SplitBtn->setVisible(canSplit);
-}
-
-void JacksScrn::Poker_Ctrn1_setButtons(int buttonState)
-{
-    if (WhichGame_ != CasinoGame::ThreeCardPoker)
-        return;
-    switch (buttonState) {
-    case 0:
-        dealBtn->hide();
-        dealBtn->update();
-        dealTxt->hide();
-        standBtn->hide();
-        standBtn->update();
-        break;
-    case 1:
-        dealBtn->setCaption(QStringLiteral("Deal"), true);
-        dealBtn->show();
-        dealBtn->update();
-        dealTxt->show();
-        break;
-    case 2:
-        dealBtn->setCaption(QStringLiteral("Play"), true);
-        dealBtn->update();
-        standBtn->setCaption(QStringLiteral("Fold"), false);
-        standBtn->show();
-        standBtn->update();
-        break;
-    case 3:
-        dealBtn->setCaption(QStringLiteral("Reset"), true);
-        dealBtn->update();
-        standBtn->hide();
-        standBtn->update();
-        break;
-    default:
-        break;
-    }
-}
-
-bool JacksScrn::Poker_Ctrn1_decreCash()
-{
-    return setTheBet();
-}
-
-void JacksScrn::Poker_Ctrn1_addWinnings(double amount)
-{
-    upDateCash(amount);
-}
+// The panels' events by their handler names. Every panel's events reach the window
+// through the connections attach makes; these only forward to the same handlers.
+void JacksScrn::JOB_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
+void JacksScrn::JOB_Ctrn1_setDealBtn(bool) { panelFacesChanged(panel(CasinoGame::JacksOrBetter)); }
+void JacksScrn::BJack_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
+void JacksScrn::BJack_Ctrn1_setButtons(bool, bool) { panelFacesChanged(panel(CasinoGame::Blackjack)); }
+void JacksScrn::Poker_Ctrn1_setButtons(int) { panelFacesChanged(panel(CasinoGame::ThreeCardPoker)); }
+bool JacksScrn::Poker_Ctrn1_decreCash() { return decreCash(); }
+void JacksScrn::Poker_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
 
 // ---------------------------------------------------------------------------
 // Menus and keys
@@ -825,9 +473,9 @@ QStringList JacksScrn::menuItemNames() const
                          QStringLiteral("InstructionViewInstructions"),
                          QStringLiteral("InstructionPreferences")};
     // A game this program has no table for stays disabled.
-    for (const GameRow &row : kGames)
-        if (gameAvailable(row.game))
-            names << QLatin1String(row.menuItem);
+    for (const GameTable::Row &row : games_.rows())
+        if (row.playable())
+            names << row.menuItem;
     return names;
 }
 
@@ -841,14 +489,9 @@ bool JacksScrn::menuItemAction(const QString &itemName)
 {
     if (itemName == QLatin1String("FileRefinance"))
         return _FileRefinance_Action();
-    if (itemName == QLatin1String("GameJacksOrBetter"))
-        return _GameJacksOrBetter_Action();
-    if (itemName == QLatin1String("GameCardPoker"))
-        return _GameCardPoker_Action();
-    if (itemName == QLatin1String("GameBlackjack"))
-        return _GameBlackjack_Action();
-    if (itemName == QLatin1String("GameGolfCardGame"))
-        return _GameGolfCardGame_Action();
+    // A game's item starts that game.
+    if (const GameTable::Row *row = games_.rowOfItem(itemName))
+        return chooseGameItem(row->game);
     if (itemName == QLatin1String("GameAbout"))
         return _GameAbout_Action();
     if (itemName == QLatin1String("InstructionViewInstructions"))
@@ -860,10 +503,10 @@ bool JacksScrn::menuItemAction(const QString &itemName)
 
 void JacksScrn::setGameChecks(const QString &checked)
 {
-    for (const GameRow &row : kGames) {
-        if (QAction *a = menuItem(QLatin1String(row.menuItem))) {
+    for (const GameTable::Row &row : games_.rows()) {
+        if (QAction *a = menuItem(row.menuItem)) {
             a->setCheckable(true);
-            a->setChecked(checked == QLatin1String(row.menuItem));
+            a->setChecked(checked == row.menuItem);
         }
     }
 }
@@ -874,31 +517,9 @@ bool JacksScrn::chooseGameItem(CasinoGame game)
         return false;
     if (refusedMidHand())
         return true;
-    for (const GameRow &row : kGames)
-        if (row.game == game)
-            setGameChecks(QLatin1String(row.menuItem));
+    setGameChecks(games_.row(game)->menuItem);
     startGame(game);
     return true;
-}
-
-bool JacksScrn::_GameJacksOrBetter_Action()
-{
-    return chooseGameItem(CasinoGame::JacksOrBetter);
-}
-
-bool JacksScrn::_GameCardPoker_Action()
-{
-    return chooseGameItem(CasinoGame::ThreeCardPoker);
-}
-
-bool JacksScrn::_GameBlackjack_Action()
-{
-    return chooseGameItem(CasinoGame::Blackjack);
-}
-
-bool JacksScrn::_GameGolfCardGame_Action()
-{
-    return chooseGameItem(CasinoGame::Golf);
 }
 
 bool JacksScrn::_GameAbout_Action()
@@ -909,7 +530,7 @@ bool JacksScrn::_GameAbout_Action()
 
 bool JacksScrn::_InstructionViewInstructions_Action()
 {
-    auto *help = new helpScrn2(helpTopic(WhichGame_));
+    auto *help = new helpScrn2(games_.helpTopic(WhichGame_));
     help->show();
     return true;
 }
@@ -929,22 +550,11 @@ bool JacksScrn::Event_KeyDown(int key, const QString &text)
             hndlDealBtn();
         return true;
     }
-    if (text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('5')) {
-        if (JOB_Ctrn1)
-            JOB_Ctrn1->holdACard(text.at(0).unicode() - '1');
-        return false;
+    if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')) {
+        if (CasinoPanel *shown = shownPanel())
+            shown->digitPressed(text.at(0).unicode() - '0');
     }
     return false;
-}
-
-bool JacksScrn::eventFilter(QObject *watched, QEvent *event)
-{
-    // A player is chosen only by picking a row from the open list.
-    if (watched == PlayerMenu && event->type() == QEvent::Wheel) {
-        event->accept();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void JacksScrn::keyPressEvent(QKeyEvent *event)

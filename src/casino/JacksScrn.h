@@ -3,12 +3,12 @@
 #include "casino/CasinoPanel.h"
 #include "casino/CasinoSession.h"
 #include "casino/DBPlayerStore.h"
+#include "casino/GameTable.h"
 #include "shell/MenuBar1.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <array>
 #include <functional>
 
 class QComboBox;
@@ -17,26 +17,32 @@ class QLineEdit;
 class QMenuBar;
 class QAction;
 class Pref_Ctrn;
+class PlayerBar;
 class newCnvBtn;
 class redCnvBtn;
 
-// The casino window: holds the chosen player's cash and bet, hosts the game panels and
-// the game chooser, and takes every stake. At most one exists; reach it through
-// instance(). The window knows each game only through its interface in CasinoPanel.h:
-// the program's composition root builds the game panels and attaches them. The window
-// owns every dollar: a panel only reports results as multiples
-// of the bet its hand was staked with.
+// The casino window: the table on which the game panels are played, the game chooser,
+// the action buttons and the player bar (PlayerBar: player, bet, cash, Refinance). It
+// holds the player's money (CasinoSession) and is every panel's host: a panel asks it for
+// each stake, second stake and refund, and reports results as multiples of its stake.
+//
+// The window knows a game only through its row of the game table (GameTable: menu item,
+// help topic, panel or own window) and the CasinoPanel protocol. It hands the presses of
+// its action buttons and digit keys to the shown panel and draws the button faces that
+// panel asks for; the composition root builds the panels and attaches them. At most one
+// window exists: the root builds it through instance(), everyone else finds it with
+// existing().
 class JacksScrn : public QMainWindow, public CasinoHost, public MenuClient
 {
     Q_OBJECT
 public:
+    // The open casino window, or a new one (settings, controls, Open) with no game panel
+    // attached, returned unshown. Only the composition root calls it: it attaches the
+    // panels to a new window.
+    static JacksScrn *instance();
     // The open casino window, or null. Never builds one, and never returns a window that
     // has been closed (even before its deferred deletion).
-    static JacksScrn *instance();
-    // Builds a new casino window (settings, controls, Open) with no game panel attached
-    // and returns it unshown; while a casino window is open, returns that one instead.
-    // The composition root calls it and attaches the panels.
-    static JacksScrn *create();
+    static JacksScrn *existing();
 
     ~JacksScrn() override;
 
@@ -46,6 +52,8 @@ public:
     bool playerSet() const override;
     bool decreCash() override;
     bool coversHalfBet() const override;
+    bool takeSecondStake() override;
+    void refundHalf() override;
 
     // Public operations for the panels and the other windows.
     void insertNewPlayer(const QString &name);
@@ -64,15 +72,17 @@ public:
 
     // Places a game's panel on the table (hidden, under the action buttons), makes the
     // window its host and binds its events. Until a panel is placed, its game cannot be
-    // chosen. A second panel for the same game is refused.
-    void attachJacks(JacksPanel *panel);
-    void attachBlackjack(BlackjackPanel *panel);
-    void attachPoker(PokerPanel *panel);
+    // chosen. A second panel for the same game, or a panel for a game without a row of
+    // the game table, is refused.
+    void attach(CasinoGame game, CasinoPanel *panel);
+    // The game's panel, null for the chooser, golf, and a game without a panel.
+    CasinoPanel *panel(CasinoGame game) const;
     // What choosing golf does once this window has closed (the root shows the golf
     // window). Until it is set, golf cannot be chosen.
     void setGolfOpener(std::function<void()> openGolf);
 
-    // Panel events (public so that a panel's owner, or a test, can raise them).
+    // The panels' events by their handler names (public so that a panel's owner, or a
+    // test, can raise them). Each forwards to the handler that placing a panel connects.
     void JOB_Ctrn1_addWinnings(double amount);
     void JOB_Ctrn1_setDealBtn(bool isDeal);
     void BJack_Ctrn1_addWinnings(double amount);
@@ -82,7 +92,7 @@ public:
     void Poker_Ctrn1_addWinnings(double amount);
     void Pref_Ctrn1_gameBtnClicked(int game);
 
-    // Controls, by their names.
+    // Controls, by their names (the player bar's too).
     newCnvBtn *dealBtn = nullptr;
     QWidget *LArrowBtn = nullptr;
     QLineEdit *betFld = nullptr;
@@ -97,9 +107,6 @@ public:
     QWidget *LBorder = nullptr;
     QComboBox *PlayerMenu = nullptr;
     QLabel *StaticText9 = nullptr;
-    JacksPanel *JOB_Ctrn1 = nullptr;
-    BlackjackPanel *BJack_Ctrn1 = nullptr;
-    PokerPanel *Poker_Ctrn1 = nullptr;
     newCnvBtn *standBtn = nullptr;
     newCnvBtn *dblDownBtn = nullptr;
     newCnvBtn *SplitBtn = nullptr;
@@ -115,7 +122,6 @@ public:
     static QAction *menuItem(const QString &name);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -131,17 +137,16 @@ private:
     Button *placeButton(Button *button, const QString &name, const QRect &r,
                         void (JacksScrn::*onMouseUp)());
 
-    // The game's panel, null for the chooser, golf, and a game without a panel.
-    CasinoPanel *panel(CasinoGame game) const;
+    // The panel of the game shown, null for the chooser.
+    CasinoPanel *shownPanel() const;
     void initGameVars(CasinoGame game);
-    void setBetFlds();
-    bool getPlayerData(int index);
-    bool askChange();
+    // Draws the action buttons as the faces ask.
+    void showButtons(const ButtonFaces &faces);
+    // A panel's faces changed: drawn when it is the shown one.
+    void panelFacesChanged(CasinoPanel *changed);
+    // No game is dealt until a player row is chosen again.
+    void hideDealBtn();
     bool setTheBet();
-    // The second stake of a double or a split: refused with a beep when the bet cannot be
-    // doubled, or with a message when the cash does not cover it; when taken, the bet
-    // shown is doubled.
-    bool takeSecondStake();
     void showMessage(const QString &text);
     bool gameAvailable(CasinoGame game) const;
     // While any panel has a hand on the table: beeps and answers true, and the caller
@@ -149,26 +154,21 @@ private:
     bool refusedMidHand() const;
     void startGame(CasinoGame game);
 
+    // An action button's click: the button springs back, then the shown panel has the press.
+    void pressOnShown(newCnvBtn *button, void (CasinoPanel::*press)());
     void dealBtn_Open();
     void dealBtn_MouseUp();
     void standBtn_MouseUp();
     void dblDownBtn_MouseUp();
     void SplitBtn_MouseUp();
     void surrenderBtn_MouseUp();
-    bool placePanel(CasinoPanel *panel, CasinoGame game, const QString &name);
-    bool _GameCardPoker_Action();
-    bool _GameBlackjack_Action();
-    bool _GameGolfCardGame_Action();
     void LArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
     void RArrowBtn_MouseUp(Qt::KeyboardModifiers modifiers);
-    void arrowClicked(bool up, Qt::KeyboardModifiers modifiers);
-    void cashCnv_Paint(QPainter &g);
     void PlayerMenu_Open();
     void PlayerMenu_Change(int row);
     void standBtn_Open();
     void dblDownBtn_Open();
     void SplitBtn_Open();
-    void keyNoticeTxt_Open();
     void surrenderBtn_Open();
 
     bool Event_KeyDown(int key, const QString &text);
@@ -176,7 +176,6 @@ private:
     void Event_Open();
 
     bool _FileRefinance_Action();
-    bool _GameJacksOrBetter_Action();
     bool _GameAbout_Action();
     bool _InstructionViewInstructions_Action();
     bool _InstructionPreferences_Action();
@@ -189,13 +188,11 @@ private:
     CasinoSession session_{store_};
     CasinoGame WhichGame_ = CasinoGame::Chooser;
 
-    // The game panels by game number (JacksOrBetter, ThreeCardPoker, Blackjack).
-    std::array<CasinoPanel *, 3> panels_{};
-    std::function<void()> openGolf_;
+    // Every game with its menu item, help topic and panel or window.
+    GameTable games_;
 
-    // The player menu row last shown by a choice the window accepted; a refused choice
-    // goes back to it.
-    int shownRow_ = 0;
+    // The player menu, the bet and its arrows, the cash and Refinance.
+    PlayerBar *playerBar_ = nullptr;
     bool closed_ = false;
     QWidget *surface_ = nullptr;
 

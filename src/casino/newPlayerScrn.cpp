@@ -26,7 +26,7 @@ newPlayerScrn *newPlayerScrn::existing()
 }
 
 newPlayerScrn::newPlayerScrn()
-    : QDialog(JacksScrn::instance())
+    : QDialog(JacksScrn::existing())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("newPlayerScrn"));
@@ -152,7 +152,7 @@ void newPlayerScrn::hndlAddingName()
     // open, and the player menu gains no row without its player.
     if (!DBManager::insertName(name, cash.text))
         return;
-    if (JacksScrn *casino = JacksScrn::instance())
+    if (JacksScrn *casino = JacksScrn::existing())
         casino->insertNewPlayer(name);
     accept();
 }

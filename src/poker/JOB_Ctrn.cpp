@@ -53,10 +53,12 @@ constexpr int kRefreshMs = 5000;
 } // namespace
 
 JOB_Ctrn::JOB_Ctrn(QWidget *parent)
-    : JacksPanel(parent)
+    : CasinoPanel(parent)
 {
     setObjectName(QStringLiteral("JOB_Ctrn"));
     setFixedSize(kPanelWidth, kPanelHeight);
+    connect(this, &JOB_Ctrn::setDealBtn, this, &JOB_Ctrn::showDealCaption);
+    showDealCaption(true);
 
     // Created in this order: a later control lies above the earlier ones.
     // The backdrop canvas under every other control of the table.
@@ -200,6 +202,27 @@ void JOB_Ctrn::init()
     hand_.restartDeck();
     reinitComplete_ = true;
     hasBeenInited = true;
+    showDealCaption(true);
+}
+
+void JOB_Ctrn::showDealCaption(bool isDeal)
+{
+    ButtonFaces faces;
+    faces.deal = {true, isDeal ? QStringLiteral("Deal") : QStringLiteral("Draw")};
+    setButtonFaces(faces);
+}
+
+void JOB_Ctrn::dealPressed()
+{
+    if (hand_.dealCount() == 1)
+        doTheDeal();
+    else
+        stakeAndDeal();
+}
+
+void JOB_Ctrn::digitPressed(int digit)
+{
+    holdACard(digit - 1);
 }
 
 void JOB_Ctrn::checkReinit()

@@ -18,9 +18,10 @@ class myBufferedCnv;
 // deck class's evaluator. Five seconds after a hand the table goes back to
 // card backs and the deck is shuffled again.
 //
-// The panel handles no money: the window takes the stake before the deal and
-// credits the multiple this panel reports through addWinnings.
-class JOB_Ctrn : public JacksPanel
+// The panel handles no money: it asks its host for the stake of a new hand
+// before the deal, and the host credits the multiple this panel reports
+// through addWinnings.
+class JOB_Ctrn : public CasinoPanel
 {
     Q_OBJECT
 public:
@@ -32,9 +33,14 @@ public:
     void checkReinit() override;
     bool allowBet() override;
     void doTheDeal() override;
+    // Deals a new hand, or draws while the holds are open.
+    void dealPressed() override;
+    // Keys 1 to 5 hold cards 1 to 5.
+    void digitPressed(int digit) override;
 
-    // JacksPanel
-    void holdACard(int position) override;
+    // Turns over the hold of card 0 to 4 while a dealt hand waits for its
+    // draw; any other time, and any other position, it changes nothing.
+    void holdACard(int position);
 
     // False until the first init.
     bool hasBeenInited = false;
@@ -48,7 +54,7 @@ public:
     QTimer *refreshTimer() const;
     ShufThread *myshufThread() const;
 
-    // Read-only views of the hand, for the window's keyboard and for tests.
+    // Read-only views of the hand, for tests.
     const JobHand &hand() const { return hand_; }
     // The text last drawn on the pay line ("" while it is blank).
     QString payLine() const { return payLine_; }
@@ -59,7 +65,12 @@ public:
     // the table's own reshuffle after a hand replaces the stacked order again.
     cards *deckForTest() const { return myCards_.get(); }
 
+signals:
+    // The deal button shows "Deal" when isDeal is true, "Draw" when false.
+    void setDealBtn(bool isDeal);
+
 private:
+    void showDealCaption(bool isDeal);
     void greenSurf_Open();
     bool cardCnv_MouseDown(int index, int x, int y);
     void cardCnv_MouseUp(int index, int x, int y);

@@ -1,5 +1,5 @@
 #pragma once
-#include "casino/CasinoPanel.h"
+#include "poker/PokerPanel.h"
 #include "poker/TcpRules.h"
 #include "shell/controls/Canvas.h"
 

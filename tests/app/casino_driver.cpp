@@ -52,7 +52,7 @@ void play(const QByteArray &step)
 {
     if (splashScrn *splash = splashScrn::instance())
         QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(200, 200));
-    JacksScrn *w = JacksScrn::instance();
+    JacksScrn *w = JacksScrn::existing();
     if (!w)
         fail("no casino window after the splash window");
     if (w->PlayerMenu->count() < 3)
@@ -60,7 +60,7 @@ void play(const QByteArray &step)
     w->PlayerMenu->setCurrentIndex(1);
     emit w->PlayerMenu->activated(1);
     QTest::mouseClick(w->Pref_Ctrn1->GameCnv(0), Qt::LeftButton);
-    auto *job = qobject_cast<JOB_Ctrn *>(w->JOB_Ctrn1);
+    auto *job = qobject_cast<JOB_Ctrn *>(w->panel(CasinoGame::JacksOrBetter));
     if (!job || w->whichGame() != 0)
         fail("Jacks or Better did not start");
     job->deckForTest()->myDeck = {"c13", "d13", "h02", "s05", "c09",

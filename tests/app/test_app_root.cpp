@@ -33,14 +33,14 @@ TEST(SplashHandOver, ShowsTheOneCasinoWindow)
     DBManager::resetForTest();
     ASSERT_TRUE(App::Event_Open());
     PrefsModule::prSoundOn = false;
-    ASSERT_EQ(JacksScrn::instance(), nullptr);
+    ASSERT_EQ(JacksScrn::existing(), nullptr);
 
     AppRoot::install();
     QPointer<splashScrn> splash = splashScrn::instance();
     QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(200, 200));
     QCoreApplication::processEvents();
 
-    QPointer<JacksScrn> casino = JacksScrn::instance();
+    QPointer<JacksScrn> casino = JacksScrn::existing();
     ASSERT_FALSE(casino.isNull());
     EXPECT_TRUE(casino->isVisible());
     int casinoWindows = 0;
@@ -76,7 +76,7 @@ TEST(SplashHandOver, StartupWarningStaysAboveTheCasinoWindow)
     splash->close();
     QCoreApplication::processEvents();
 
-    QPointer<JacksScrn> casino = JacksScrn::instance();
+    QPointer<JacksScrn> casino = JacksScrn::existing();
     ASSERT_FALSE(casino.isNull());
     EXPECT_TRUE(casino->isVisible());
     ASSERT_FALSE(box.isNull());
@@ -100,20 +100,20 @@ TEST(CasinoAccessor, AClosedWindowIsNeverHandedOut)
     ASSERT_TRUE(DBManager::check4Database());
     JacksScrn *w = AppRoot::casinoWindow();
     w->show();
-    EXPECT_EQ(JacksScrn::instance(), w);
+    EXPECT_EQ(JacksScrn::existing(), w);
     EXPECT_EQ(AppRoot::casinoWindow(), w) << "a second window was built";
-    EXPECT_NE(w->JOB_Ctrn1, nullptr);
-    EXPECT_NE(w->Poker_Ctrn1, nullptr);
-    EXPECT_NE(w->BJack_Ctrn1, nullptr);
+    EXPECT_NE(w->panel(CasinoGame::JacksOrBetter), nullptr);
+    EXPECT_NE(w->panel(CasinoGame::ThreeCardPoker), nullptr);
+    EXPECT_NE(w->panel(CasinoGame::Blackjack), nullptr);
 
     QPointer<JacksScrn> old(w);
     w->close();
     ASSERT_FALSE(old.isNull()) << "the deletion is deferred";
-    EXPECT_EQ(JacksScrn::instance(), nullptr);
+    EXPECT_EQ(JacksScrn::existing(), nullptr);
     JacksScrn *next = AppRoot::casinoWindow();
     EXPECT_NE(next, old.data());
-    EXPECT_EQ(JacksScrn::instance(), next);
-    EXPECT_EQ(JacksScrn::create(), next) << "only one casino window at a time";
+    EXPECT_EQ(JacksScrn::existing(), next);
+    EXPECT_EQ(JacksScrn::instance(), next) << "only one casino window at a time";
 
     next->close();
     TestEnv::settle();
@@ -152,7 +152,7 @@ TEST(GolfSwitch, QuitWithGolfOpenBuildsNoCasinoWindow)
     JacksScrn *casino = AppRoot::showCasino();
     ASSERT_NE(casino, nullptr);
     EXPECT_TRUE(casino->menuItemAction(QStringLiteral("GameGolfCardGame")));
-    EXPECT_EQ(JacksScrn::instance(), nullptr);
+    EXPECT_EQ(JacksScrn::existing(), nullptr);
     QPointer<GolfScrn> golf = GolfScrn::existing();
     ASSERT_FALSE(golf.isNull());
     EXPECT_TRUE(golf->isVisible());
@@ -164,7 +164,7 @@ TEST(GolfSwitch, QuitWithGolfOpenBuildsNoCasinoWindow)
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(golf.isNull() || !golf->isVisible());
     EXPECT_EQ(watch.built, 0) << "a casino window was built while quitting";
-    EXPECT_EQ(JacksScrn::instance(), nullptr);
+    EXPECT_EQ(JacksScrn::existing(), nullptr);
     DBManager::resetForTest();
 }
 

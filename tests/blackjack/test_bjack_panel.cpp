@@ -29,6 +29,8 @@ public:
     bool playerSet() const override { return true; }
     bool decreCash() override { return true; }
     bool coversHalfBet() const override { return covers; }
+    bool takeSecondStake() override { return false; }
+    void refundHalf() override {}
     QString name = QStringLiteral("<b>Tess</b>");
     bool covers = true;
 };

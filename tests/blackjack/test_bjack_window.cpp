@@ -4,7 +4,6 @@
 
 #include "blackjack/BJack_Ctrn.h"
 #include "cards/cards.h"
-#include "casino/Pref_Ctrn.h"
 #include "shell/controls/redCnvBtn.h"
 
 #include <QAction>
@@ -15,27 +14,23 @@
 
 namespace {
 
-class BJackThroughWindow : public casinotest::CasinoWindowTest
+class BJackThroughWindow : public casinotest::CasinoTableTest
 {
 protected:
     void SetUp() override
     {
-        CasinoWindowTest::SetUp();
+        CasinoTableTest::SetUp();
         if (HasFatalFailure())
             return;
-        cardPics::initCardPics();
         PrefsModule::prAskInsurance = true;
     }
 
     // A window with a chosen player of that cash and bet, showing blackjack.
     JacksScrn *openPlaying(const QString &cashText, qint32 bet)
     {
-        addStoredPlayer(QStringLiteral("Vera"), cashText, bet);
-        JacksScrn *w = open();
-        choosePlayer(w, QStringLiteral("Vera"));
-        QTest::mouseClick(w->Pref_Ctrn1->GameCnv(2), Qt::LeftButton);
-        EXPECT_EQ(w->whichGame(), 2);
-        table = qobject_cast<BJack_Ctrn *>(w->BJack_Ctrn1);
+        JacksScrn *w = CasinoTableTest::openPlaying(CasinoGame::Blackjack, QStringLiteral("Vera"),
+                                                    cashText, bet);
+        table = qobject_cast<BJack_Ctrn *>(w->panel(CasinoGame::Blackjack));
         EXPECT_NE(table, nullptr);
         EXPECT_TRUE(table && table->isVisible());
         return w;
@@ -82,7 +77,6 @@ protected:
     }
 
     static bool shown(QWidget *w) { return !w->isHidden(); }
-    static QString caption(JacksScrn *w) { return w->dealBtn->myCaption(); }
 
     BJack_Ctrn *table = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "cards/Resources.h"
 #include "cards/PrefsModule.h"
 #include "casino/JacksScrn.h"
+#include "casino/Pref_Ctrn.h"
 #include "poker/JOB_Ctrn.h"
 #include "shell/DBManager.h"
 #include "shell/controls/newCnvBtn.h"
@@ -64,7 +65,7 @@ protected:
     void TearDown() override
     {
         safety.stop();
-        if (JacksScrn *w = JacksScrn::instance())
+        if (JacksScrn *w = JacksScrn::existing())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DBManager::resetForTest();
@@ -91,13 +92,13 @@ protected:
     // A casino window with no game panel; the test attaches its own.
     JacksScrn *openBare()
     {
-        JacksScrn *w = JacksScrn::create();
+        JacksScrn *w = JacksScrn::instance();
         w->show();
         return w;
     }
 
     // The window's Jacks or Better panel as the program builds it.
-    static JOB_Ctrn *job(JacksScrn *w) { return qobject_cast<JOB_Ctrn *>(w->JOB_Ctrn1); }
+    static JOB_Ctrn *job(JacksScrn *w) { return qobject_cast<JOB_Ctrn *>(w->panel(CasinoGame::JacksOrBetter)); }
 
     QStringList menuRows(JacksScrn *w) const
     {
@@ -184,6 +185,36 @@ protected:
     ScopedHook<Notifier::Handler> noticeHook{&Notifier::setHandler,
                                              [this](const QString &text) { notices << text; }};
     QTimer safety;
+};
+
+// A game played through the program's window with the real card faces.
+class CasinoTableTest : public CasinoWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        CasinoWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        cardPics::initCardPics();
+    }
+
+    // The program's window with a stored player of that cash and bet chosen, showing the
+    // game through its chooser picture.
+    JacksScrn *openPlaying(CasinoGame game, const QString &player, const QString &cashText,
+                           qint32 bet)
+    {
+        addStoredPlayer(player, cashText, bet);
+        JacksScrn *w = open();
+        choosePlayer(w, player);
+        EXPECT_EQ(w->getCurPlayer(), player);
+        EXPECT_EQ(w->getCurBet(), bet);
+        QTest::mouseClick(w->Pref_Ctrn1->GameCnv(static_cast<int>(game)), Qt::LeftButton);
+        EXPECT_EQ(w->whichGame(), static_cast<int>(game));
+        return w;
+    }
+
+    static QString caption(JacksScrn *w) { return w->dealBtn->myCaption(); }
 };
 
 } // namespace casinotest

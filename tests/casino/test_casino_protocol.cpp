@@ -2,13 +2,16 @@
 // recording panels: stakes, doubled bets, half-bet returns and the shared buttons.
 #include "casino_fixture.h"
 
+#include "blackjack/BlackjackPanel.h"
 #include "cards/cards.h"
 #include "casino/Pref_Ctrn.h"
 #include "poker/JOB_Ctrn.h"
+#include "poker/PokerPanel.h"
 #include "shell/controls/redCnvBtn.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QSignalSpy>
 
 using casinotest::CasinoWindowTest;
 
@@ -51,6 +54,53 @@ public:
     void playerFolds() override { calls << QStringLiteral("playerFolds"); }
 };
 
+// A table that derives from CasinoPanel alone, as a new game's would: it records every
+// press and asks for whatever faces the test gives it.
+class PlainTable : public Recording<CasinoPanel>
+{
+public:
+    void dealPressed() override { calls << QStringLiteral("deal"); }
+    void standPressed() override { calls << QStringLiteral("stand"); }
+    void dblDownPressed() override { calls << QStringLiteral("double"); }
+    void splitPressed() override { calls << QStringLiteral("split"); }
+    void surrenderPressed() override { calls << QStringLiteral("surrender"); }
+    void digitPressed(int digit) override { calls << QStringLiteral("digit %1").arg(digit); }
+    void playerChosen() override { calls << QStringLiteral("playerChosen"); }
+    void ask(const ButtonFaces &faces) { setButtonFaces(faces); }
+};
+
+// Records what a panel asks of its host; every request is answered with `takes`.
+class RecordingHost : public CasinoHost
+{
+public:
+    QStringList asked;
+    bool takes = true;
+    qint32 getCurBet() const override { return 10; }
+    QString getCurPlayer() const override { return QStringLiteral("Ann"); }
+    bool playerSet() const override { return true; }
+    bool decreCash() override
+    {
+        asked << QStringLiteral("stake");
+        return takes;
+    }
+    bool takeSecondStake() override
+    {
+        asked << QStringLiteral("secondStake");
+        return takes;
+    }
+    void refundHalf() override { asked << QStringLiteral("refund"); }
+};
+
+// The captions of the buttons the faces show, in the window's order.
+QString shownFaces(const ButtonFaces &f)
+{
+    QStringList shown;
+    for (const ButtonFace &face : {f.deal, f.stand, f.dblDown, f.split, f.surrender})
+        if (face.shown)
+            shown << face.caption;
+    return shown.join(QLatin1Char(' '));
+}
+
 class CasinoProtocol : public CasinoWindowTest
 {
 protected:
@@ -58,11 +108,11 @@ protected:
     {
         addStoredPlayer(QStringLiteral("Ann"), cashText, bet);
         JacksScrn *w = openBare();
-        w->attachJacks(new JOB_Ctrn);
+        w->attach(CasinoGame::JacksOrBetter, new JOB_Ctrn);
         bj = new FakeBlackjack;
         poker = new FakePoker;
-        w->attachBlackjack(bj);
-        w->attachPoker(poker);
+        w->attach(CasinoGame::Blackjack, bj);
+        w->attach(CasinoGame::ThreeCardPoker, poker);
         choosePlayer(w, QStringLiteral("Ann"));
         return w;
     }
@@ -147,13 +197,6 @@ TEST_F(CasinoProtocol, BlackjackHitSplitSurrenderAndRefusedStakes)
     EXPECT_TRUE(shown(w->standBtn));
     click(w->standBtn);
     EXPECT_EQ(bj->calls.mid(3), (QStringList{"playerSurrenders", "hitThePlayer(0)", "playerStands"}));
-
-    // A caption the blackjack table never sets.
-    w->dealBtn->setCaption(QStringLiteral("Draw"), true);
-    QString message;
-    acceptNextMessage(&message);
-    click(w->dealBtn);
-    EXPECT_EQ(message, QStringLiteral("Error in the deal button's logic"));
 }
 
 TEST_F(CasinoProtocol, SplitTakesASecondStakeAndHidesItself)
@@ -359,4 +402,141 @@ TEST_F(CasinoProtocol, AMoveTheHandRefusesMovesNoMoney)
     emit bj->addWinnings(-3.95);
     EXPECT_EQ(cash(w), 1.0);
     EXPECT_FALSE(w->coversHalfBet());
+}
+
+// The window knows a game only through its row and its panel: any panel gets the presses
+// of the shown game and has its own faces drawn, captions and all.
+TEST_F(CasinoProtocol, TheShownPanelGetsThePressesAndHasItsFacesDrawn)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"), 5);
+    addStoredPlayer(QStringLiteral("Bob"), QStringLiteral("50"), 2);
+    JacksScrn *w = openBare();
+    auto *shownTable = new PlainTable;
+    auto *hiddenTable = new PlainTable;
+    w->attach(CasinoGame::ThreeCardPoker, shownTable);
+    w->attach(CasinoGame::Blackjack, hiddenTable);
+    PlainTable spare;
+    w->attach(CasinoGame::ThreeCardPoker, &spare);
+    w->attach(CasinoGame::Chooser, &spare);
+    EXPECT_EQ(w->panel(CasinoGame::ThreeCardPoker), shownTable) << "a second panel for a game";
+    EXPECT_EQ(spare.parent(), nullptr) << "a panel without a row was placed";
+    EXPECT_EQ(w->menuItemNames().filter(QStringLiteral("Game")),
+              (QStringList{"GameAbout", "GameCardPoker", "GameBlackjack"}));
+
+    choosePlayer(w, QStringLiteral("Ann"));
+    w->menuItemAction(QStringLiteral("GameCardPoker"));
+    ASSERT_TRUE(shownTable->isVisible());
+    EXPECT_EQ(shownTable->calls, QStringList{QStringLiteral("init")});
+    EXPECT_TRUE(w->dealBtn->isHidden()) << "the faces a panel starts with show nothing";
+
+    ButtonFaces faces;
+    faces.deal = {true, QStringLiteral("Go")};
+    faces.split = {true, QStringLiteral("Cut")};
+    shownTable->ask(faces);
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Go"));
+    EXPECT_EQ(w->SplitBtn->myCaption(), QStringLiteral("Cut"));
+    EXPECT_TRUE(shown(w->dealBtn) && shown(w->dealTxt) && shown(w->SplitBtn));
+    EXPECT_FALSE(shown(w->standBtn) || shown(w->dblDownBtn) || shown(w->surrenderBtn));
+
+    // A hidden panel's faces are not drawn.
+    ButtonFaces all;
+    all.deal = all.stand = all.dblDown = all.split = all.surrender = {true, QStringLiteral("X")};
+    hiddenTable->ask(all);
+    EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("Go"));
+    EXPECT_FALSE(shown(w->standBtn));
+
+    shownTable->ask(all);
+    shownTable->calls.clear();
+    for (QWidget *b : {static_cast<QWidget *>(w->dealBtn), static_cast<QWidget *>(w->standBtn),
+                       static_cast<QWidget *>(w->dblDownBtn), static_cast<QWidget *>(w->SplitBtn),
+                       static_cast<QWidget *>(w->surrenderBtn)})
+        click(b);
+    key(w, Qt::Key_Return, QStringLiteral("\r"));
+    key(w, Qt::Key_7, QStringLiteral("7"));
+    choosePlayer(w, QStringLiteral("Bob"));
+    EXPECT_EQ(shownTable->calls, (QStringList{"deal", "stand", "double", "split", "surrender", "deal",
+                                              "digit 7", "playerChosen"}));
+    EXPECT_TRUE(hiddenTable->calls.isEmpty()) << hiddenTable->calls.join(',').toStdString();
+}
+
+// The blackjack table's presses without a window: the money each asks of the host comes
+// before the hand's move, and a move the hand or the host refuses goes no further.
+TEST(BlackjackPresses, EachPressAsksTheHostForItsMoneyBeforeTheHandMoves)
+{
+    using Press = void (CasinoPanel::*)();
+    struct Case {
+        const char *what;
+        bool playerTurn; // raised with setButtons before the press
+        bool handOnTable;
+        bool mayMove;
+        bool hostTakes;
+        Press press;
+        QStringList asked;
+        QStringList calls;
+    };
+    const Press deal = &CasinoPanel::dealPressed;
+    const Press dbl = &CasinoPanel::dblDownPressed;
+    const Press split = &CasinoPanel::splitPressed;
+    const Press surrender = &CasinoPanel::surrenderPressed;
+    const Case cases[] = {
+        {"a new hand", false, false, true, true, deal, {"stake"}, {"checkReinit", "doTheDeal"}},
+        {"a new hand the cash does not cover", false, false, true, false, deal, {"stake"}, {"checkReinit"}},
+        {"Deal during the reveal", false, true, true, true, deal, {}, {"checkReinit", "doTheDeal"}},
+        {"Hit", true, true, true, true, deal, {}, {"hitThePlayer(0)"}},
+        {"Stand", true, true, true, true, &CasinoPanel::standPressed, {}, {"playerStands"}},
+        {"Double", true, true, true, true, dbl, {"secondStake"}, {"hitThePlayer(1)"}},
+        {"Double the cash does not cover", true, true, true, false, dbl, {"secondStake"}, {}},
+        {"Double the hand refuses", true, true, false, true, dbl, {}, {}},
+        {"Split", true, true, true, true, split, {"secondStake"}, {"playerSplits"}},
+        {"Split the cash does not cover", true, true, true, false, split, {"secondStake"}, {}},
+        {"Split the hand refuses", true, true, false, true, split, {}, {}},
+        {"Surrender", true, true, true, true, surrender, {"refund"}, {"playerSurrenders"}},
+        {"Surrender the hand refuses", true, true, false, true, surrender, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingHost host;
+        host.takes = c.hostTakes;
+        FakeBlackjack table;
+        table.setHost(&host);
+        table.handOnTable = c.handOnTable;
+        table.mayMove = c.mayMove;
+        emit table.setButtons(true, !c.playerTurn);
+        (table.*c.press)();
+        EXPECT_EQ(host.asked, c.asked);
+        EXPECT_EQ(table.calls, c.calls);
+    }
+}
+
+TEST(BlackjackPresses, FacesFollowTheTurnAndAHitOrASplitEndsTheFirstMoves)
+{
+    RecordingHost host;
+    FakeBlackjack table;
+    table.setHost(&host);
+    QSignalSpy changes(&table, &CasinoPanel::buttonFacesChanged);
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Deal"));
+
+    emit table.setButtons(true, false);
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Hit Stand Double Split Surrender"));
+    host.takes = false;
+    table.splitPressed();
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Hit Stand Double Split Surrender"))
+        << "a refused split leaves the hand as it was";
+    host.takes = true;
+    table.splitPressed();
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Hit Stand"));
+
+    emit table.setButtons(false, true);
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Deal"));
+    emit table.setButtons(false, false);
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Hit Stand Double Surrender"));
+    table.dealPressed();
+    EXPECT_EQ(shownFaces(table.buttonFaces()), QStringLiteral("Hit Stand"));
+    EXPECT_EQ(table.calls.last(), QStringLiteral("hitThePlayer(0)"));
+
+    // Only a change is raised.
+    const int raised = changes.count();
+    emit table.setButtons(false, true);
+    emit table.setButtons(false, true);
+    EXPECT_EQ(changes.count(), raised + 1);
 }

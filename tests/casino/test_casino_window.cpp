@@ -35,7 +35,7 @@ QString prefsFile() { return AppPaths::dataDir() + QStringLiteral("/zq09.prefs")
 TEST_F(CasinoWindow, NewWindowShowsTheChooserAndNoPlayer)
 {
     JacksScrn *w = open();
-    EXPECT_EQ(JacksScrn::instance(), w) << "a second window was built";
+    EXPECT_EQ(JacksScrn::existing(), w) << "a second window was built";
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Quorvel"));
     EXPECT_EQ(w->surface()->size(), QSize(800, 600));
     EXPECT_NE(w->menuBar(), nullptr);
@@ -54,7 +54,7 @@ TEST_F(CasinoWindow, NewWindowShowsTheChooserAndNoPlayer)
         {w->topBorder, {100, 88, 600, 2}, true},   {w->bottomBorder, {100, 386, 600, 3}, true},
         {w->RBorder, {700, 90, 3, 298}, true},     {w->LBorder, {96, 90, 2, 296}, true},
         {w->PlayerMenu, {300, 44, 200, 20}, true}, {w->StaticText9, {300, 16, 200, 20}, true},
-        {w->JOB_Ctrn1, {100, 92, 600, 294}, false}, {w->standBtn, {580, 500, 120, 29}, false},
+        {w->panel(CasinoGame::JacksOrBetter), {100, 92, 600, 294}, false}, {w->standBtn, {580, 500, 120, 29}, false},
         {w->dblDownBtn, {580, 540, 120, 29}, false}, {w->SplitBtn, {432, 500, 120, 29}, false},
         {w->keyNoticeTxt, {90, 458, 160, 20}, true}, {w->surrenderBtn, {432, 540, 120, 29}, false},
         {w->Pref_Ctrn1, {100, 92, 600, 294}, true},
@@ -379,7 +379,7 @@ TEST_F(CasinoWindow, ChooserStoresItsOptionsOnEveryPictureClick)
     chooser->BJShowStatsBox->setValue(false);
     QTest::mouseClick(chooser->GameCnv(3), Qt::LeftButton);
     EXPECT_FALSE(PrefsModule::prShowStats);
-    EXPECT_EQ(JacksScrn::instance(), nullptr);
+    EXPECT_EQ(JacksScrn::existing(), nullptr);
     if (GolfScrn *golf = GolfScrn::existing())
         golf->close();
 
@@ -439,7 +439,7 @@ TEST_F(CasinoWindow, MenuEnablesOnlyWhatThisWindowCanDo)
     EXPECT_TRUE(w->Pref_Ctrn1->isVisible());
 
     // An attached game brings its item.
-    w->attachJacks(new JOB_Ctrn);
+    w->attach(CasinoGame::JacksOrBetter, new JOB_Ctrn);
     w->setGolfOpener([] {});
     handled = w->menuItemNames();
     for (const char *name : {"GameJacksOrBetter", "GameGolfCardGame"})

@@ -71,7 +71,7 @@ TEST_F(GolfSwitch, ChooserPictureStoresThePlayerAndShowsTheOneGolfWindow)
     QTest::mouseClick(casino->Pref_Ctrn1->GameCnv(3), Qt::LeftButton);
     TestEnv::settle();
 
-    EXPECT_EQ(JacksScrn::instance(), nullptr) << "the casino window closed";
+    EXPECT_EQ(JacksScrn::existing(), nullptr) << "the casino window closed";
     EXPECT_EQ(storedBet(QStringLiteral("Ann")), 2) << "and stored its player";
     GolfScrn *golf = shownGolf();
     ASSERT_NE(golf, nullptr);
@@ -82,7 +82,7 @@ TEST_F(GolfSwitch, ChooserPictureStoresThePlayerAndShowsTheOneGolfWindow)
     // Closing golf shows a new casino window on its chooser, with no player chosen.
     golf->close();
     TestEnv::settle();
-    JacksScrn *back = JacksScrn::instance();
+    JacksScrn *back = JacksScrn::existing();
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->isVisible());
     EXPECT_TRUE(back->Pref_Ctrn1->isVisible());
@@ -100,17 +100,17 @@ TEST_F(GolfSwitch, GameMenuItemOpensGolfAndEachCloseComesBack)
     EXPECT_TRUE(casino->menuItemAction(QStringLiteral("GameGolfCardGame")));
     TestEnv::settle();
     EXPECT_TRUE(golfItem->isChecked());
-    EXPECT_EQ(JacksScrn::instance(), nullptr);
+    EXPECT_EQ(JacksScrn::existing(), nullptr);
     GolfScrn *golf = shownGolf();
     ASSERT_NE(golf, nullptr);
 
     // "Close Screen", then "Quit Game" from the Preferences question: each shows the chooser.
     QTest::mouseClick(golf->endBtn, Qt::LeftButton, {}, QPoint(10, 10));
     TestEnv::settle();
-    ASSERT_NE(JacksScrn::instance(), nullptr);
-    EXPECT_TRUE(JacksScrn::instance()->Pref_Ctrn1->isVisible());
+    ASSERT_NE(JacksScrn::existing(), nullptr);
+    EXPECT_TRUE(JacksScrn::existing()->Pref_Ctrn1->isVisible());
 
-    JacksScrn::instance()->menuItemAction(QStringLiteral("GameGolfCardGame"));
+    JacksScrn::existing()->menuItemAction(QStringLiteral("GameGolfCardGame"));
     TestEnv::settle();
     golf = shownGolf();
     ASSERT_NE(golf, nullptr);
@@ -124,9 +124,9 @@ TEST_F(GolfSwitch, GameMenuItemOpensGolfAndEachCloseComesBack)
     golf->menuItemAction(QStringLiteral("InstructionPreferences"));
     TestEnv::settle();
     EXPECT_EQ(GolfScrn::existing(), nullptr);
-    ASSERT_NE(JacksScrn::instance(), nullptr);
-    EXPECT_TRUE(JacksScrn::instance()->isVisible());
-    EXPECT_TRUE(JacksScrn::instance()->Pref_Ctrn1->isVisible());
+    ASSERT_NE(JacksScrn::existing(), nullptr);
+    EXPECT_TRUE(JacksScrn::existing()->isVisible());
+    EXPECT_TRUE(JacksScrn::existing()->Pref_Ctrn1->isVisible());
 }
 
 TEST_F(GolfSwitch, QuitWithGolfOpenBuildsNoCasinoWindow)
@@ -145,7 +145,7 @@ TEST_F(GolfSwitch, QuitWithGolfOpenBuildsNoCasinoWindow)
     TestEnv::settle();
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(GolfScrn::existing(), nullptr);
-    EXPECT_EQ(JacksScrn::instance(), nullptr) << "no casino window on the way out";
+    EXPECT_EQ(JacksScrn::existing(), nullptr) << "no casino window on the way out";
     for (QWidget *top : QApplication::topLevelWidgets())
         EXPECT_FALSE(top->isVisible()) << top->metaObject()->className();
 }

@@ -28,7 +28,15 @@ public:
     qint32 getCurBet() const override { return bet; }
     QString getCurPlayer() const override { return QStringLiteral("Tester"); }
     bool playerSet() const override { return true; }
-    bool decreCash() override { return true; }
+    bool decreCash() override
+    {
+        ++stakes;
+        return takes;
+    }
+    bool takeSecondStake() override { return false; }
+    void refundHalf() override {}
+    int stakes = 0;
+    bool takes = true;
 };
 
 QStringList allCodes()
@@ -226,6 +234,46 @@ TEST_F(JobPanel, InitInstallsAShuffledNewDeck)
     panel->deckForTest()->myDeck = QStringList(kKingsDeck.mid(5)) + kKingsDeck.mid(0, 5);
     panel->doTheDeal();
     EXPECT_EQ(panel->hand().theCards(), kKingsDeck.mid(5, 5));
+}
+
+TEST_F(JobPanel, DealPressStakesEachNewHandAndDrawsWithoutAStake)
+{
+    initStacked(kKingsDeck);
+    QSignalSpy faceChanges(panel, &CasinoPanel::buttonFacesChanged);
+    const auto dealFace = [this] {
+        const ButtonFace face = panel->buttonFaces().deal;
+        return face.shown ? face.caption : QStringLiteral("hidden");
+    };
+    EXPECT_EQ(dealFace(), QStringLiteral("Deal"));
+
+    host.takes = false;
+    panel->dealPressed();
+    EXPECT_EQ(host.stakes, 1);
+    EXPECT_EQ(panel->hand().dealCount(), 0) << "a refused stake deals nothing";
+    EXPECT_EQ(faceChanges.count(), 0);
+
+    host.takes = true;
+    panel->dealPressed();
+    EXPECT_EQ(host.stakes, 2);
+    ASSERT_EQ(panel->hand().dealCount(), 1);
+    EXPECT_EQ(dealFace(), QStringLiteral("Draw"));
+
+    // Keys 1 to 5 hold cards 1 to 5; other digits hold nothing.
+    for (int digit : {0, 1, 2, 6, 9})
+        panel->digitPressed(digit);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(panel->hand().isHeld(i), i < 2) << i;
+
+    panel->dealPressed(); // the draw takes no stake
+    EXPECT_EQ(host.stakes, 2);
+    EXPECT_EQ(panel->payLine(), QStringLiteral("4 of a Kind - Pays: $125"));
+    EXPECT_EQ(dealFace(), QStringLiteral("Deal"));
+
+    // The finished table is cleared by the next press, which stakes and deals a new hand.
+    panel->dealPressed();
+    EXPECT_EQ(host.stakes, 3);
+    EXPECT_EQ(panel->hand().dealCount(), 1);
+    EXPECT_EQ(faceChanges.count(), 3) << "Draw, Deal, Draw";
 }
 
 TEST_F(JobPanel, HandFromDealThroughHoldsToPayLine)

@@ -16,29 +16,14 @@ const QStringList kKingsDeck = {"c13", "d13", "h02", "s05", "c09",
 const QStringList kNothingDeck = {"c02", "d04", "h06", "s08", "c10",
                                   "h03", "s05", "d07", "s09", "h12", "c11", "d01"};
 
-class JobThroughWindow : public casinotest::CasinoWindowTest
+class JobThroughWindow : public casinotest::CasinoTableTest
 {
 protected:
-    void SetUp() override
-    {
-        CasinoWindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        cardPics::initCardPics();
-    }
-
     // A window with a chosen player of that cash and bet, showing Jacks or Better.
     JacksScrn *openPlaying(const QString &cash, qint32 bet)
     {
-        EXPECT_TRUE(DBManager::insertName(QStringLiteral("Dora"), cash));
-        DBManager::updatePlayerData(QStringLiteral("Dora"), DBManager::cashValue(cash), bet);
-        JacksScrn *w = open();
-        choosePlayer(w, QStringLiteral("Dora"));
-        EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Dora"));
-        EXPECT_EQ(w->getCurBet(), bet);
-        w->Pref_Ctrn1_gameBtnClicked(0);
-        EXPECT_EQ(w->whichGame(), 0);
-        return w;
+        return CasinoTableTest::openPlaying(CasinoGame::JacksOrBetter, QStringLiteral("Dora"), cash,
+                                            bet);
     }
 
     static void stack(JacksScrn *w, const QStringList &deck)
@@ -53,8 +38,6 @@ protected:
     {
         QTest::keyClick(w->surface(), k);
     }
-
-    static QString caption(JacksScrn *w) { return w->dealBtn->myCaption(); }
 };
 
 } // namespace

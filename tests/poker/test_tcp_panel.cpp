@@ -47,6 +47,8 @@ public:
         ++stakes;
         return true;
     }
+    bool takeSecondStake() override { return false; }
+    void refundHalf() override {}
 };
 
 // A sound that logs each play by its file's name and never ends by itself (as on a

@@ -3,7 +3,6 @@
 #include "casino/casino_fixture.h"
 
 #include "cards/cards.h"
-#include "casino/Pref_Ctrn.h"
 #include "poker/Poker_Ctrn.h"
 #include "shell/controls/myBufferedCnv.h"
 #include "support/MouseInput.h"
@@ -38,30 +37,25 @@ QImage slotImage(const QPixmap *picture)
     return ref.lastImage();
 }
 
-class PokerThroughWindow : public casinotest::CasinoWindowTest
+class PokerThroughWindow : public casinotest::CasinoTableTest
 {
 protected:
     void SetUp() override
     {
-        CasinoWindowTest::SetUp();
+        CasinoTableTest::SetUp();
         if (HasFatalFailure())
             return;
-        cardPics::initCardPics();
         Globals::initPicts();
     }
 
     // A window with Ann (and Bob) stored, Ann chosen, three-card poker shown.
     JacksScrn *openPlaying(const QString &cashText, qint32 bet)
     {
-        addStoredPlayer(QStringLiteral("Ann"), cashText, bet);
         addStoredPlayer(QStringLiteral("Bob"), QStringLiteral("500"), 2);
-        JacksScrn *w = open();
-        poker = qobject_cast<Poker_Ctrn *>(w->Poker_Ctrn1);
+        JacksScrn *w = CasinoTableTest::openPlaying(CasinoGame::ThreeCardPoker, QStringLiteral("Ann"),
+                                                    cashText, bet);
+        poker = qobject_cast<Poker_Ctrn *>(w->panel(CasinoGame::ThreeCardPoker));
         EXPECT_NE(poker, nullptr);
-        choosePlayer(w, QStringLiteral("Ann"));
-        EXPECT_EQ(w->getCurBet(), bet);
-        QTest::mouseClick(w->Pref_Ctrn1->GameCnv(1), Qt::LeftButton);
-        EXPECT_EQ(w->whichGame(), 1);
         return w;
     }
 
