@@ -52,7 +52,7 @@ TEST_F(AboutTest, OneBoxWithItsTextsAndPlaces)
     EXPECT_EQ(box->size(), QSize(400, 250));
     EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(AboutScrn::instance(), box.data());
-    EXPECT_EQ(AboutScrn::current(), box.data());
+    EXPECT_EQ(AboutScrn::existing(), box.data());
 
     EXPECT_EQ(box->makerLabel()->text(), QStringLiteral("Velmora Software"));
     EXPECT_EQ(box->buildLabel()->text(), QStringLiteral("Build: ") + App::buildNumber());
@@ -77,7 +77,7 @@ TEST_F(AboutTest, CloseButtonEndsTheBoxAndTheNextRequestMakesANewOne)
     QTest::mouseClick(box->closeButton(), Qt::LeftButton, {}, QPoint(10, 10));
     TestEnv::settle();
     EXPECT_TRUE(box.isNull());
-    EXPECT_EQ(AboutScrn::current(), nullptr);
+    EXPECT_EQ(AboutScrn::existing(), nullptr);
     box = AboutScrn::instance();
     EXPECT_TRUE(box->isVisible());
 }

@@ -55,7 +55,7 @@ AboutScrn *AboutScrn::instance()
     return open_;
 }
 
-AboutScrn *AboutScrn::current()
+AboutScrn *AboutScrn::existing()
 {
     return open_;
 }

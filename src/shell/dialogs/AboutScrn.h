@@ -13,8 +13,8 @@ class AboutScrn : public QWidget
 public:
     // The open box, or a new one, shown at once.
     static AboutScrn *instance();
-    // The open box without creating one (nullptr when none is open).
-    static AboutScrn *current();
+    // The open box, or null; never builds one.
+    static AboutScrn *existing();
 
     // The address the link shows and opens.
     static QString websiteUrl();
