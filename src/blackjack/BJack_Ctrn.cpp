@@ -7,6 +7,7 @@
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
 #include "casino/CasinoWidgets.h"
+#include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 #include "shell/dialogs/WindowKit.h"
 
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kPanelWidth = 600;
 constexpr int kPanelHeight = 294;
-constexpr int kCardWidth = 72;
-constexpr int kCardHeight = 96;
-const QColor kEmptySlot(0x70, 0x8A, 0x7D);
-const QColor kLightYellow(0xFF, 0xF7, 0x7B);
 
 Sound *soundOf(BJSound sound)
 {
@@ -62,15 +59,17 @@ BJack_Ctrn::BJack_Ctrn(QWidget *parent)
     greenTurf_->setGeometry(0, 0, kPanelWidth, kPanelHeight);
 
     QWidget *t = greenTurf_;
-    StaticText1_ = CasinoWidgets::label(t, QStringLiteral("Dealer"), QRect(250, 0, 100, 20), kLightYellow);
+    StaticText1_ = CasinoWidgets::label(t, QStringLiteral("Dealer"), QRect(250, 0, 100, 20),
+                                        TableStyle::kLightYellow);
     StaticText1_->setObjectName(QStringLiteral("StaticText1"));
     // The player's name is shown as typed, never as markup.
-    playerTxt_ = CasinoWidgets::label(t, QString(), QRect(220, 144, 160, 20), kLightYellow);
+    playerTxt_ = CasinoWidgets::label(t, QString(), QRect(220, 144, 160, 20),
+                                      TableStyle::kLightYellow);
     playerTxt_->setObjectName(QStringLiteral("playerTxt"));
 
     const auto slot = [this, t](bool dealer, int index, int left, int top) {
         Canvas *c = newCardCnv(dealer, index, t);
-        c->setGeometry(left, top, kCardWidth, kCardHeight);
+        c->setGeometry(QRect(QPoint(left, top), TableStyle::kCardSize));
         return c;
     };
     plCardCnv_.push_back(slot(false, 0, BJackHand::kFirstLeft, BJackHand::kPlayerTop));
@@ -148,7 +147,7 @@ void BJack_Ctrn::plCardCnv_Paint(int index, QPainter &g)
 {
     const BJackHand::CanvasCard shown = hand_.playerCanvas(index);
     if (shown.kind == BJackHand::CanvasCard::Empty) {
-        g.fillRect(QRect(0, 0, kCardWidth, kCardHeight), kEmptySlot);
+        g.fillRect(QRect(QPoint(0, 0), TableStyle::kCardSize), TableStyle::kEmptySlot);
         return;
     }
     // A code without a face draws nothing; the player's cards never show a back.
@@ -161,7 +160,7 @@ void BJack_Ctrn::dlrCardCnv_Paint(int index, QPainter &g)
     const BJackHand::CanvasCard shown = hand_.dealerCanvas(index);
     switch (shown.kind) {
     case BJackHand::CanvasCard::Empty:
-        g.fillRect(QRect(0, 0, kCardWidth, kCardHeight), kEmptySlot);
+        g.fillRect(QRect(QPoint(0, 0), TableStyle::kCardSize), TableStyle::kEmptySlot);
         break;
     case BJackHand::CanvasCard::Back:
         if (QPixmap *back = Res::b1fv())
@@ -426,8 +425,8 @@ void BJack_Ctrn::addCardCnv(bool dealer, const BJEvent &e)
     std::vector<Canvas *> &array = dealer ? dlrCardCnv_ : plCardCnv_;
     // The member takes the index one above the highest in its array.
     Canvas *c = newCardCnv(dealer, int(array.size()), greenTurf_);
-    c->setGeometry(e.left, dealer ? BJackHand::kDealerTop : BJackHand::kPlayerTop, kCardWidth,
-                   kCardHeight);
+    c->setGeometry(QRect(QPoint(e.left, dealer ? BJackHand::kDealerTop : BJackHand::kPlayerTop),
+                         TableStyle::kCardSize));
     array.push_back(c);
     c->show();
     c->update();

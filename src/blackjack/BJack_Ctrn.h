@@ -94,7 +94,7 @@ private:
     // Performs what the hand reported, in order; stops when the panel is gone or a
     // window's handler started another hand meanwhile.
     void applyEvents();
-    // A member of the player's or the dealer's card-canvas array: 72 x 96, drawn by the
+    // A member of the player's or the dealer's card-canvas array, card-sized, drawn by the
     // paint handler of its array from the hand's state at that moment.
     Canvas *newCardCnv(bool dealer, int index, QWidget *parent);
     void addCardCnv(bool dealer, const BJEvent &e);

@@ -6,6 +6,7 @@
 #include "casino/CasinoWidgets.h"
 #include "casino/newPlayerScrn.h"
 #include "shell/DBManager.h"
+#include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ namespace {
 const QString kSelectRow = QStringLiteral("Select A Player");
 const QString kAddRow = QStringLiteral("Add New Player...");
 const QString kArrowTip = QStringLiteral("Hold 'shift' key to increment by 10.");
-const QColor kTitleBlue(0x41, 0x75, 0xBD);
+using TableStyle::kTitleBlue;
 
 // A bet arrow: the shared arrow picture that *picture points to once the pictures are
 // loaded.

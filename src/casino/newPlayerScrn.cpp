@@ -4,6 +4,7 @@
 #include "casino/CasinoWidgets.h"
 #include "casino/JacksScrn.h"
 #include "shell/DBManager.h"
+#include "shell/TableStyle.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/dialogs/WindowKit.h"
 
@@ -45,7 +46,6 @@ newPlayerScrn::newPlayerScrn()
 
 void newPlayerScrn::_CreateControls0()
 {
-    const QColor blue(0x41, 0x75, 0xBD);
     auto label = [this](const QString &text, const QRect &r, const QColor &colour,
                         Qt::Alignment align) {
         return CasinoWidgets::label(this, text, r, colour, align);
@@ -56,12 +56,12 @@ void newPlayerScrn::_CreateControls0()
     nameFld->setObjectName(QStringLiteral("nameFld"));
     // Return or Enter in the name field adds the player (nameFld_KeyDown).
     connect(nameFld, &QLineEdit::returnPressed, this, &newPlayerScrn::hndlAddingName);
-    StaticText1 = label(QStringLiteral("Player's Name"), QRect(100, 40, 200, 20), blue,
-                        Qt::AlignCenter);
+    StaticText1 = label(QStringLiteral("Player's Name"), QRect(100, 40, 200, 20),
+                        TableStyle::kTitleBlue, Qt::AlignCenter);
     cashFld = field(QRect(160, 146, 80, 22));
     cashFld->setObjectName(QStringLiteral("cashFld"));
-    StaticText2 = label(QStringLiteral("Starting Cash"), QRect(139, 120, 120, 20), blue,
-                        Qt::AlignCenter);
+    StaticText2 = label(QStringLiteral("Starting Cash"), QRect(139, 120, 120, 20),
+                        TableStyle::kTitleBlue, Qt::AlignCenter);
     StaticText3 = label(QStringLiteral("$"), QRect(133, 146, 22, 20), Qt::black,
                         Qt::AlignRight | Qt::AlignVCenter);
 

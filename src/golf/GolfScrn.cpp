@@ -11,6 +11,7 @@
 #include "cards/Resources.h"
 #include "cards/cards.h"
 #include "casino/CasinoWidgets.h"
+#include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 #include "shell/controls/newCnvBtn.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-const QColor kTitleBlue(0x41, 0x75, 0xBD);
+using TableStyle::kTitleBlue;
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
 constexpr int kContentWidth = 840;
@@ -198,14 +199,14 @@ void GolfScrn::_CreateControls0()
 
     drawPile = new myBufferedCnv(s);
     drawPile->setObjectName(QStringLiteral("drawPile"));
-    drawPile->setGeometry(267, 303, 72, 96);
+    drawPile->setGeometry(QRect(QPoint(267, 303), TableStyle::kCardSize));
     connect(drawPile, &myBufferedCnv::Paint, this, &GolfScrn::drawPile_Paint);
     connect(drawPile, &myBufferedCnv::MouseDown, this, &GolfScrn::drawPile_MouseDown);
     connect(drawPile, &myBufferedCnv::MouseUp, this, [this](int, int) { drawPile_MouseUp(); });
 
     discardPile = new myBufferedCnv(s);
     discardPile->setObjectName(QStringLiteral("discardPile"));
-    discardPile->setGeometry(347, 303, 72, 96);
+    discardPile->setGeometry(QRect(QPoint(347, 303), TableStyle::kCardSize));
     // The pile takes the cards carried from the piles.
     discardPile->setAcceptDrops(true);
     connect(discardPile, &myBufferedCnv::Paint, this, &GolfScrn::discardPile_Paint);
@@ -244,9 +245,9 @@ void GolfScrn::_CreateControls0()
     connect(dealTimer_, &QTimer::timeout, this, &GolfScrn::dealTimer_Action);
 
     StaticText1 = makeLabel(s, QStringLiteral("StaticText1"), QStringLiteral("Draw"),
-                            QRect(267, 280, 72, 20), kTitleBlue, false, true);
+                            QRect(267, 280, TableStyle::kCardWidth, 20), kTitleBlue, false, true);
     StaticText2 = makeLabel(s, QStringLiteral("StaticText2"), QStringLiteral("Discard"),
-                            QRect(347, 280, 72, 20), kTitleBlue, false, true);
+                            QRect(347, 280, TableStyle::kCardWidth, 20), kTitleBlue, false, true);
     StaticText3 = makeLabel(s, QStringLiteral("StaticText3"), QStringLiteral("-- Instructions --"),
                             QRect(30, 10, 180, 20), kTitleBlue);
 

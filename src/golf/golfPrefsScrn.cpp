@@ -5,6 +5,7 @@
 #include "golf/GolfGameHost.h"
 #include "golf/GolfRules.h"
 #include "shell/MenuBar1.h"
+#include "shell/TableStyle.h"
 #include "shell/controls/newCnvBtn.h"
 
 #include <QAction>
@@ -166,7 +167,7 @@ void golfPrefsScrn::_CreateControls0()
     italic.setItalic(true);
     StaticText1_->setFont(italic);
     QPalette blue = StaticText1_->palette();
-    blue.setColor(QPalette::WindowText, QColor(0x41, 0x75, 0xBD));
+    blue.setColor(QPalette::WindowText, TableStyle::kTitleBlue);
     StaticText1_->setPalette(blue);
 
     GroupBox1_ = makeBox(this, QStringLiteral("GroupBox1"), QStringLiteral("Players"),

@@ -5,6 +5,7 @@
 
 #include "cards/Pictures.h"
 #include "cards/Resources.h"
+#include "shell/TableStyle.h"
 #include "shell/controls/myBufferedCnv.h"
 
 #include <QDragEnterEvent>
@@ -16,8 +17,6 @@ const QColor golf_Ctrn::playedColor(0xAC, 0x05, 0xFF);
 namespace {
 
 const QPoint kSlotPlaces[Golf::kSlots] = {{14, 120}, {94, 120}, {14, 14}, {94, 14}};
-constexpr int kCardWidth = 72;
-constexpr int kCardHeight = 96;
 
 } // namespace
 
@@ -32,7 +31,7 @@ golf_Ctrn::golf_Ctrn(QWidget *parent)
     for (int i = 0; i < Golf::kSlots; ++i) {
         auto *slot = new myBufferedCnv(this);
         slot->setObjectName(QStringLiteral("myGCard%1").arg(i));
-        slot->setGeometry(QRect(kSlotPlaces[i], QSize(kCardWidth, kCardHeight)));
+        slot->setGeometry(QRect(kSlotPlaces[i], TableStyle::kCardSize));
         slot->setFocusPolicy(Qt::NoFocus);
         // The slots take the cards carried from the piles.
         slot->setAcceptDrops(true);

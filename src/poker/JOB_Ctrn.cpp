@@ -3,6 +3,7 @@
 #include "cards/Pictures.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
+#include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 
@@ -71,7 +72,7 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
     for (int i = 0; i < JobHand::kHandSize; ++i) {
         auto *c = new JOB::cardCnv(i, surf);
         c->setObjectName(QStringLiteral("cardCnv%1").arg(i));
-        c->setGeometry(64 + 100 * i, 80, 72, 96);
+        c->setGeometry(QRect(QPoint(64 + 100 * i, 80), TableStyle::kCardSize));
         c->setFocusPolicy(Qt::NoFocus);
         connect(c, &myBufferedCnv::MouseDown, this,
                 [this, i](int x, int y) { cardCnv_MouseDown(i, x, y); });
@@ -82,7 +83,7 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
     for (int i = 0; i < JobHand::kHandSize; ++i) {
         auto *t = new JOB::numTxt(i, surf);
         t->setObjectName(QStringLiteral("numTxt%1").arg(i));
-        t->setGeometry(64 + 100 * i, 180, 72, 16);
+        t->setGeometry(64 + 100 * i, 180, TableStyle::kCardWidth, 16);
         t->setTextFormat(Qt::PlainText);
         t->setText(QStringLiteral("(%1)").arg(i + 1));
         t->setAlignment(Qt::AlignCenter);

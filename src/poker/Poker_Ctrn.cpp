@@ -7,6 +7,7 @@
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
 #include "casino/CasinoWidgets.h"
+#include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 
@@ -23,7 +24,6 @@ constexpr int kPanelWidth = 600;
 constexpr int kPanelHeight = 294;
 constexpr int kDealMs = 300;
 constexpr int kRefreshMs = 4000;
-const QColor kLightYellow(0xFF, 0xF7, 0x7B);
 
 // A plain canvas on the table, drawn by its owner's paint handler.
 Canvas *tableCnv(QWidget *parent, const QString &name, const QRect &r, Canvas::PaintHandler paint)
@@ -72,13 +72,14 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     greenTurf_ = tableCnv(this, QStringLiteral("GreenTurf"), QRect(0, 0, kPanelWidth, kPanelHeight), {});
     QWidget *s = greenTurf_;
 
-    staticText1_ = CasinoWidgets::label(s, QStringLiteral("Dealer"), QRect(250, 7, 100, 20), kLightYellow);
+    staticText1_ = CasinoWidgets::label(s, QStringLiteral("Dealer"), QRect(250, 7, 100, 20),
+                                        TableStyle::kLightYellow);
     staticText1_->setObjectName(QStringLiteral("StaticText1"));
 
     for (int i = 0; i < TcpHand::kHandSize; ++i) {
         auto *slot = new TCP::dlrCardCnv(i, s);
         slot->setObjectName(QStringLiteral("dlrCardCnv%1").arg(i));
-        slot->setGeometry(180 + 84 * i, 30, 72, 96);
+        slot->setGeometry(QRect(QPoint(180 + 84 * i, 30), TableStyle::kCardSize));
         slot->setFocusPolicy(Qt::NoFocus);
         connect(slot, &myBufferedCnv::Paint, this, [this, i] { dlrCardCnv_Paint(i); });
         dlrCardCnv_[i] = slot;
@@ -86,14 +87,15 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     for (int i = 0; i < TcpHand::kHandSize; ++i) {
         auto *slot = new TCP::plCardCnv(i, s);
         slot->setObjectName(QStringLiteral("plCardCnv%1").arg(i));
-        slot->setGeometry(180 + 84 * i, 170, 72, 96);
+        slot->setGeometry(QRect(QPoint(180 + 84 * i, 170), TableStyle::kCardSize));
         slot->setFocusPolicy(Qt::NoFocus);
         connect(slot, &myBufferedCnv::Paint, this, [this, i] { plCardCnv_Paint(i); });
         plCardCnv_[i] = slot;
     }
 
     // The player's name as typed, never as markup.
-    playerTxt_ = CasinoWidgets::label(s, QString(), QRect(220, 144, 160, 20), kLightYellow);
+    playerTxt_ = CasinoWidgets::label(s, QString(), QRect(220, 144, 160, 20),
+                                      TableStyle::kLightYellow);
     playerTxt_->setObjectName(QStringLiteral("playerTxt"));
 
     refreshTimer_ = new QTimer(this);

@@ -2,6 +2,7 @@
 
 #include "cards/Notifier.h"
 #include "cards/Pictures.h"
+#include "shell/TableStyle.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -9,9 +10,6 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-
-const QColor myBufferedCnv::tableColor(0x70, 0x8A, 0x7D);
-const QColor myBufferedCnv::textColor(0xFF, 0xF7, 0x7B);
 
 namespace {
 constexpr int kTextLeft = 4;
@@ -66,7 +64,7 @@ void myBufferedCnv::drawCard(const QPixmap *picture)
         if (picture && !picture->isNull())
             p.drawPixmap(0, 0, *picture);
         else
-            p.fillRect(rect(), tableColor);
+            p.fillRect(rect(), TableStyle::kEmptySlot);
     });
 }
 
@@ -74,18 +72,18 @@ void myBufferedCnv::drawHoldBtn(bool held)
 {
     compose([&](QPainter &p) {
         if (!held) {
-            p.fillRect(rect(), tableColor);
+            p.fillRect(rect(), TableStyle::kEmptySlot);
         } else if (const QPixmap *marker = Res::holdBtn(); marker && !marker->isNull()) {
             // Not filled first: where the marker is smaller, the table behind shows.
             p.drawPixmap(0, 0, *marker);
         } else {
             // Without the marker picture a held card must still be told apart.
-            p.fillRect(rect(), tableColor);
+            p.fillRect(rect(), TableStyle::kEmptySlot);
             QFont font = QApplication::font();
             font.setPixelSize(qMax(8, qMin(height() - 8, 16)));
             font.setBold(true);
             p.setFont(font);
-            p.setPen(textColor);
+            p.setPen(TableStyle::kLightYellow);
             p.drawText(rect(), Qt::AlignCenter, QStringLiteral("HOLD"));
         }
     });
@@ -94,12 +92,12 @@ void myBufferedCnv::drawHoldBtn(bool held)
 void myBufferedCnv::drawText(const QString &text)
 {
     compose([&](QPainter &p) {
-        p.fillRect(rect(), tableColor);
+        p.fillRect(rect(), TableStyle::kEmptySlot);
         if (!text.isEmpty()) {
             QFont font = QApplication::font();
             font.setPixelSize(kTextSize);
             p.setFont(font);
-            p.setPen(textColor);
+            p.setPen(TableStyle::kLightYellow);
             // On a canvas too low for the descenders ("J", "g", "y") under the usual
             // baseline, the line moves up just enough, never so far that its tops are cut.
             const QFontMetrics metrics(font);

@@ -36,9 +36,6 @@ public:
     bool wasPlayed = false;
     bool isShown = false;
 
-    static const QColor tableColor; // 708A7D
-    static const QColor textColor;  // FFF77B
-
 signals:
     // Raised before the canvas paints its image; a draw operation called from
     // here shows in this same paint.

@@ -1,5 +1,6 @@
 #include "shell/dialogs/indexCtnr.h"
 
+#include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 
 #include <QFontMetrics>
@@ -166,7 +167,7 @@ void indexCtnr::titleCnv_Paint(QPainter &g)
     const int x = (titleCnv_->width() - w) / 2;
     g.setPen(QColor(0x00, 0x00, 0x00));
     g.drawText(x, 24, title);
-    g.setPen(QColor(0x41, 0x75, 0xBD));
+    g.setPen(TableStyle::kTitleBlue);
     g.drawText(x - 2, 22, title);
 }
 
