@@ -34,13 +34,6 @@ Sound *soundOf(BJSound sound)
     return nullptr;
 }
 
-// A light colour channel for the result line, from the shared generator.
-int lightChannel()
-{
-    QRandomGenerator *r = Globals::r ? Globals::r : QRandomGenerator::global();
-    return int(r->bounded(128, 256));
-}
-
 } // namespace
 
 BJack_Ctrn::BJack_Ctrn(QWidget *parent)
@@ -175,20 +168,11 @@ void BJack_Ctrn::dlrCardCnv_Paint(int index, QPainter &g)
 
 void BJack_Ctrn::resultCnv_Paint(QPainter &g)
 {
-    const int red = lightChannel();
-    const int green = lightChannel();
-    const int blue = lightChannel();
+    const QColor colour = TableStyle::randomLightColour();
     const QString text = hand_.resultText();
     if (text.isEmpty())
         return;
-    QFont f = g.font();
-    f.setItalic(true);
-    f.setPixelSize(24);
-    g.setFont(f);
-    g.setPen(Qt::black);
-    g.drawText(22, 42, text);
-    g.setPen(QColor(red, green, blue));
-    g.drawText(20, 40, text);
+    TableStyle::paintResultLine(g, text, colour, g.font(), 24, 20);
 }
 
 // ---------------------------------------------------------------------------

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QTimer>
 
 namespace {
@@ -204,23 +203,12 @@ void Poker_Ctrn::plCardCnv_Paint(int index)
 
 void Poker_Ctrn::resultCnv_Paint(QPainter &g)
 {
-    QRandomGenerator *r = Globals::r ? Globals::r : QRandomGenerator::global();
-    const int red = r->bounded(128, 256);
-    const int green = r->bounded(128, 256);
-    const int blue = r->bounded(128, 256);
-    resultColour_ = QColor(red, green, blue);
+    resultColour_ = TableStyle::randomLightColour();
 
     const QString &text = hand_.resultText();
     if (text.isEmpty())
         return;
-    QFont f = QApplication::font();
-    f.setItalic(true);
-    f.setPixelSize(18);
-    g.setFont(f);
-    g.setPen(Qt::black);
-    g.drawText(12, 42, text);
-    g.setPen(resultColour_);
-    g.drawText(10, 40, text);
+    TableStyle::paintResultLine(g, text, resultColour_, QApplication::font(), 18, 10);
 }
 
 void Poker_Ctrn::pairsPlusCnv_Paint(QPainter &g)
