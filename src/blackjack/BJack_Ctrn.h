@@ -63,7 +63,6 @@ public:
     QTimer *dealTimer() const { return dealTimer_; }
     QTimer *refreshTimer() const { return refreshTimer_; }
     QTimer *dealerHandTimer() const { return dealerHandTimer_; }
-    ShufThread *myShufThread() const { return myShufThread_; }
 
     // Read-only views for the window's tests.
     const BJackHand &hand() const { return hand_; }
