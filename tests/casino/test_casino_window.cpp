@@ -448,9 +448,9 @@ TEST_F(CasinoWindow, MenuEnablesOnlyWhatThisWindowCanDo)
         EXPECT_FALSE(handled.contains(QLatin1String(name))) << name;
 
     EXPECT_TRUE(w->menuItemAction(QStringLiteral("GameAbout")));
-    ASSERT_NE(AboutScrn::current(), nullptr);
-    EXPECT_TRUE(AboutScrn::current()->isVisible());
-    AboutScrn::current()->close();
+    ASSERT_NE(AboutScrn::existing(), nullptr);
+    EXPECT_TRUE(AboutScrn::existing()->isVisible());
+    AboutScrn::existing()->close();
 }
 
 TEST_F(CasinoWindow, ViewInstructionsOpensTheTopicOfTheShownGame)
