@@ -120,6 +120,8 @@ int run(int argc, char *argv[])
     App app(argc, argv);
     QLockFile onlyCopy(singleCopyLockPath());
     if (!claimSingleCopy(onlyCopy)) {
+        // The database belongs to the copy that runs: this one lets go of it at once.
+        DBManager::close();
         WindowKit::showPlainMessage(QStringLiteral(
             "Quorvel is already open. Only one copy can run at a time, so that no "
             "player's cash is overwritten."));
