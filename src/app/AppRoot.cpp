@@ -87,12 +87,13 @@ void start()
     new QuitSignals(qApp);
     QPointer<splashScrn> splash = splashScrn::instance();
 
-    // Everything is loaded before the splash window's time starts to run, so the
-    // casino window never opens on a half-loaded program (a message box during
-    // loading runs the event loop).
-    App::Event_Open();
-    if (splash)
-        splash->armCloseTimer();
+    // The splash window is drawn before anything is loaded. Everything is loaded before
+    // the splash window's time starts to run, so the casino window never opens on a
+    // half-loaded program (a message box during loading runs the event loop).
+    App::openAfterFirstFrame(splash, [splash] {
+        if (splash)
+            splash->armCloseTimer();
+    });
 }
 
 void finish()
@@ -120,6 +121,8 @@ int run(int argc, char *argv[])
     App app(argc, argv);
     QLockFile onlyCopy(singleCopyLockPath());
     if (!claimSingleCopy(onlyCopy)) {
+        // The database belongs to the copy that runs: this one lets go of it at once.
+        DBManager::close();
         WindowKit::showPlainMessage(QStringLiteral(
             "Quorvel is already open. Only one copy can run at a time, so that no "
             "player's cash is overwritten."));

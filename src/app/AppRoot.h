@@ -25,8 +25,9 @@ bool claimSingleCopy(QLockFile &lock);
 
 // The program's start-up once the application object exists: sounds, the message box
 // for the core's messages, quitting on the last window, the file types, install(), the
-// quitting signals, the splash window, the loading (App::Event_Open) and the splash
-// window's timer. The event loop comes next.
+// quitting signals and the splash window. The loading (App::Event_Open) and the splash
+// window's timer follow from the event loop, which comes next, once the splash window
+// has drawn its first frame and before any other event of the program.
 void start();
 // What the program does after its event loop has ended: the menu bar goes, and the player
 // database is closed with its write-ahead log folded back into the file.

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QVector>
 
 namespace {
@@ -70,9 +71,12 @@ QPixmap *loadPicture(const QString &name)
     const QString dir = AppPaths::resourcesDir();
     if (!QFileInfo(dir).isDir())
         return nullptr;
-    // Read through QImage so a file put in place later is really read, not
-    // answered from the process-wide pixmap cache.
-    QImage image(dir + QLatin1Char('/') + file);
+    // Read into a QImage so a file put in place later is really read, not
+    // answered from the process-wide pixmap cache. Every picture is a PNG: with the
+    // format named and no guessing, no image plugin is loaded to ask about it.
+    QImageReader reader(dir + QLatin1Char('/') + file, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (image.isNull())
         return nullptr;
     auto *pic = new QPixmap(QPixmap::fromImage(image));

@@ -332,10 +332,13 @@ void GolfScrn::_CreateControls1()
     }
     connect(instrTxt, &QPlainTextEdit::selectionChanged, this, &GolfScrn::instrTxt_SelChange);
 
-    // The focus sink lies wholly left of the table, so it is never seen.
+    // The focus sink lies wholly left of the table, so it is never seen. It takes no
+    // typing, so its caret does not blink: a blinking caret would wake the program
+    // twice a second while a person thinks.
     stlfocus = new QLineEdit(s);
     stlfocus->setObjectName(QStringLiteral("stlfocus"));
     stlfocus->setGeometry(-57, 500, 36, 22);
+    stlfocus->setReadOnly(true);
 }
 
 void GolfScrn::Open()

@@ -68,6 +68,90 @@ protected:
     }
 };
 
+// Events that only show and paint windows; they may come before the loading.
+bool showsOrPaints(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Expose:
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::Show:
+    case QEvent::ShowToParent:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+    case QEvent::PlatformSurface:
+    case QEvent::WinIdChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::WindowStateChange:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::ActivationChange:
+    case QEvent::ApplicationStateChange:
+    case QEvent::ApplicationActivate:
+    case QEvent::ApplicationDeactivate:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::FocusAboutToChange:
+    case QEvent::Enter:
+    case QEvent::Leave:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Holds the loading back until the first window has drawn its first frame, and
+// holds every other event back until the loading has run.
+class OpenGate : public QObject
+{
+public:
+    OpenGate(QWidget *first, std::function<void()> done)
+        : QObject(qApp), first_(first), done_(std::move(done))
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(App::kOpenFallbackMs, this, [this] { open(); });
+    }
+
+    void open()
+    {
+        if (opened_)
+            return;
+        opened_ = true;
+        // A message box during the loading runs the event loop: its events pass.
+        qApp->removeEventFilter(this);
+        App::Event_Open();
+        if (done_)
+            done_();
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (opened_)
+            return false;
+        if (event->type() == QEvent::Paint && watched == first_) {
+            // The frame is flushed once this paint has returned; the loading comes next.
+            QMetaObject::invokeMethod(this, [this] { open(); }, Qt::QueuedConnection);
+        } else if (!showsOrPaints(event->type())) {
+            open();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> first_;
+    std::function<void()> done_;
+    bool opened_ = false;
+};
+
 } // namespace
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
@@ -120,6 +204,11 @@ bool App::Event_Open()
         stepsDone << QStringLiteral("databaseWarning");
     }
     return dbOpen;
+}
+
+void App::openAfterFirstFrame(QWidget *first, std::function<void()> done)
+{
+    new OpenGate(first, std::move(done));
 }
 
 void App::installMessageHandler()

@@ -29,6 +29,13 @@ public:
     static bool Event_Open();
     // Names of the Open steps in the order they finished during the last Event_Open.
     static QStringList openStepsDone();
+    // Runs Event_Open from the event loop once `first` has drawn its first frame, then
+    // `done`. Until then any event other than those that show and paint windows runs
+    // it first, so no timer, input, menu or signal of the program is handled before
+    // the loading. Without a frame (no window, or one never shown) it runs after
+    // kOpenFallbackMs.
+    static void openAfterFirstFrame(QWidget *first, std::function<void()> done);
+    static constexpr int kOpenFallbackMs = 1000;
 
     // Shows core messages in a modal message box as plain text.
     static void installMessageHandler();

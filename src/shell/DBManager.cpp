@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <utility>
 
 namespace DBManager {
 QStringList playerNames;
@@ -29,56 +31,66 @@ const char kKey[] = QUORVEL_DB_KEY;
 // per run and kept: keying is slow.
 sqlite3 *theData = nullptr;
 
-// The engine's error at the latest failure, kept because a rollback that
-// follows a failure clears the engine's own error state.
-int lastErrorCode = SQLITE_OK;
-QString lastErrorMessage;
+// The engine's error at a failure, kept because a rollback that follows a
+// failure clears the engine's own error state.
+struct EngineError {
+    int code = SQLITE_OK;
+    QString message;
+};
+
+// The module's latest failure, shown by DisplayDatabaseError.
+EngineError lastError;
 
 // rc is the failing call's result: the code shown is that one, and the engine's
 // message only when it belongs to that code.
-void recordEngineError(int rc)
+void recordEngineError(sqlite3 *db, EngineError &error, int rc)
 {
-    lastErrorCode = rc & 0xff;
-    if (theData && (sqlite3_errcode(theData) & 0xff) == lastErrorCode)
-        lastErrorMessage = QString::fromUtf8(sqlite3_errmsg(theData));
+    error.code = rc & 0xff;
+    if (db && (sqlite3_errcode(db) & 0xff) == error.code)
+        error.message = QString::fromUtf8(sqlite3_errmsg(db));
     else
-        lastErrorMessage = QString::fromUtf8(sqlite3_errstr(lastErrorCode));
+        error.message = QString::fromUtf8(sqlite3_errstr(error.code));
 }
 
 // An insert while not connected: report why the connection failed.
 void recordNotConnected()
 {
-    if (lastErrorCode == SQLITE_OK) {
-        lastErrorCode = SQLITE_MISUSE;
-        lastErrorMessage = QString::fromUtf8(sqlite3_errstr(SQLITE_MISUSE));
+    if (lastError.code == SQLITE_OK) {
+        lastError.code = SQLITE_MISUSE;
+        lastError.message = QString::fromUtf8(sqlite3_errstr(SQLITE_MISUSE));
+    }
+}
+
+void closeConnection(sqlite3 *db)
+{
+    if (db) {
+        // Back to a lone file, so that a later run in a folder it cannot write can
+        // still read it (a write-ahead log needs its side files).
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
     }
 }
 
 void closeDatabase()
 {
-    if (theData) {
-        // Back to a lone file, so that a later run in a folder it cannot write can
-        // still read it (a write-ahead log needs its side files).
-        sqlite3_exec(theData, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(theData);
-    }
-    theData = nullptr;
+    closeConnection(std::exchange(theData, nullptr));
 }
 
 // One prepared statement, finalized when it goes out of scope. Every failure is
-// recorded as the engine reports it.
+// recorded as the engine reports it; without a connection given, on the module's.
 class Statement
 {
 public:
-    explicit Statement(const char *sql)
+    Statement(sqlite3 *db, EngineError &error, const char *sql) : db_(db), error_(error)
     {
-        const int rc = sqlite3_prepare_v2(theData, sql, -1, &stmt_, nullptr);
+        const int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr);
         if (rc != SQLITE_OK) {
-            recordEngineError(rc);
+            recordEngineError(db_, error_, rc);
             sqlite3_finalize(stmt_);
             stmt_ = nullptr;
         }
     }
+    explicit Statement(const char *sql) : Statement(theData, lastError, sql) {}
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
@@ -98,7 +110,7 @@ public:
     {
         const int rc = sqlite3_step(stmt_);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            recordEngineError(rc);
+            recordEngineError(db_, error_, rc);
         return rc;
     }
 
@@ -109,20 +121,27 @@ private:
     {
         if (rc == SQLITE_OK)
             return true;
-        recordEngineError(rc);
+        recordEngineError(db_, error_, rc);
         return false;
     }
 
+    sqlite3 *db_;
+    EngineError &error_;
     sqlite3_stmt *stmt_ = nullptr;
 };
 
-bool exec(const char *sql)
+bool exec(sqlite3 *db, EngineError &error, const char *sql)
 {
-    const int rc = sqlite3_exec(theData, sql, nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         return true;
-    recordEngineError(rc);
+    recordEngineError(db, error, rc);
     return false;
+}
+
+bool exec(const char *sql)
+{
+    return exec(theData, lastError, sql);
 }
 
 // After a failed statement or commit. The engine may already have rolled back
@@ -161,26 +180,36 @@ double readCash(sqlite3_stmt *stmt, int column)
     }
 }
 
-// Reads every row; appends them only when the whole select succeeded.
-bool readRows()
-{
-    Statement select("SELECT PlName, PlCash, PlBet FROM PlayerData ORDER BY dataID");
-    if (!select.prepared())
-        return false;
+// The stored players as read, before they join the module's arrays.
+struct Players {
     QStringList names;
     QVector<double> cash;
     QVector<qint32> bets;
+
+    void appendToArrays() const
+    {
+        DBManager::playerNames.append(names);
+        DBManager::playerCash.append(cash);
+        DBManager::playerLastBet.append(bets);
+    }
+};
+
+// Reads every row; fills players only when the whole select succeeded.
+bool readRows(sqlite3 *db, EngineError &error, Players &players)
+{
+    Statement select(db, error, "SELECT PlName, PlCash, PlBet FROM PlayerData ORDER BY dataID");
+    if (!select.prepared())
+        return false;
+    Players read;
     int rc;
     while ((rc = select.step()) == SQLITE_ROW) {
-        names.append(columnText(select.handle(), 0));
-        cash.append(readCash(select.handle(), 1));
-        bets.append(sqlite3_column_int(select.handle(), 2));
+        read.names.append(columnText(select.handle(), 0));
+        read.cash.append(readCash(select.handle(), 1));
+        read.bets.append(sqlite3_column_int(select.handle(), 2));
     }
     if (rc != SQLITE_DONE)
         return false;
-    DBManager::playerNames.append(names);
-    DBManager::playerCash.append(cash);
-    DBManager::playerLastBet.append(bets);
+    players = std::move(read);
     return true;
 }
 
@@ -194,32 +223,41 @@ bool createEmptyFile(const QString &path)
                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// What opening the file gave: made on whichever thread opens it, shown nowhere
+// and shared with nothing until check4Database takes it over.
+struct Opening {
+    bool located = false; // the configuration folder is known
+    bool isNew = false;   // the file was missing and has been made
+    QString path;
+    sqlite3 *db = nullptr; // connected, keyed and read; null after a failure
+    EngineError error;
+    Players players;
+};
+
 // Opens and keys the file, proves the key with a read, gives a file without the
 // table its table, and reads the players. Nothing here rewrites a file that the
 // key cannot read: the first read fails before any write.
-bool connect(const QString &path)
+bool connect(const QString &path, sqlite3 *&db, EngineError &error, Players &players)
 {
     const QByteArray nativePath = QFile::encodeName(path);
-    sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    theData = db;
     if (rc == SQLITE_OK)
-        rc = sqlite3_key(theData, kKey, int(sizeof(kKey) - 1));
+        rc = sqlite3_key(db, kKey, int(sizeof(kKey) - 1));
     if (rc != SQLITE_OK) {
-        recordEngineError(rc);
+        recordEngineError(db, error, rc);
         return false;
     }
 
     int tables = 0;
     {
-        Statement probe("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
-                        "AND name = 'PlayerData' COLLATE NOCASE");
+        Statement probe(db, error, "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                   "AND name = 'PlayerData' COLLATE NOCASE");
         if (!probe.prepared() || probe.step() != SQLITE_ROW)
             return false;
         tables = sqlite3_column_int(probe.handle(), 0);
     }
     // A file whose creation was interrupted before the table was made.
-    if (tables == 0 && !exec(kCreateTable))
+    if (tables == 0 && !exec(db, error, kCreateTable))
         return false;
     // The cash is stored after every stake and every result. With a write-ahead log
     // and normal syncing a commit waits for no disk flush, and a committed store
@@ -228,12 +266,66 @@ bool connect(const QString &path)
     // be written) the file keeps its rollback journal. Only a file that was read
     // whole is switched to the log; closing a file that failed its start folds in a
     // log left by a killed run, which changes no row.
-    if (!readRows())
+    if (!readRows(db, error, players))
         return false;
-    sqlite3_exec(theData, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(theData, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     return true;
 }
+
+// Everything of the start that shows nothing: the folder, a new file, the
+// connection and the players. Runs on the worker thread or inline.
+Opening openFile()
+{
+    Opening opening;
+    if (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).isEmpty())
+        return opening;
+    opening.located = true;
+    // Not tested here: a folder that cannot be made shows as a file that cannot be created.
+    AppPaths::ensureDataDir();
+    opening.path = AppPaths::dataDir() + QStringLiteral("/Quorvel_data.rbd");
+
+    opening.isNew = !QFileInfo::exists(opening.path);
+    if (opening.isNew)
+        createEmptyFile(opening.path);
+    else
+        AppPaths::restrictToOwner(opening.path); // a file from before may be readable by others
+
+    if (!connect(opening.path, opening.db, opening.error, opening.players)) {
+        closeConnection(std::exchange(opening.db, nullptr));
+        opening.players = {};
+    }
+    return opening;
+}
+
+// The opening started ahead of check4Database. Only the thread that started it
+// touches these; the worker writes nothing else, and the join hands its result over.
+std::thread worker;
+Opening workerResult;
+
+// The result of the started opening, waiting for it; or a new opening made here.
+Opening takeOpening()
+{
+    if (!worker.joinable())
+        return openFile();
+    worker.join();
+    return std::exchange(workerResult, Opening());
+}
+
+// An opening that was started and will not be taken over.
+void discardOpening()
+{
+    if (!worker.joinable())
+        return;
+    worker.join();
+    sqlite3_close_v2(std::exchange(workerResult, Opening()).db);
+}
+
+// At the program's end an opening nobody took over is still waited for, so no
+// thread outlives the process's clean-up.
+struct JoinAtExit {
+    ~JoinAtExit() { discardOpening(); }
+} joinAtExit;
 
 } // namespace
 
@@ -279,32 +371,31 @@ double cashValue(const QString &text)
     return std::isfinite(value) ? value : 0.0;
 }
 
+void startOpening()
+{
+    discardOpening();
+    worker = std::thread([] { workerResult = openFile(); });
+}
+
 bool check4Database()
 {
     closeDatabase();
-    lastErrorCode = SQLITE_OK;
-    lastErrorMessage.clear();
+    lastError = {};
 
-    if (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).isEmpty())
+    Opening opening = takeOpening();
+    if (!opening.located)
         return false;
-    // Not tested here: a folder that cannot be made shows as a file that cannot be created.
-    AppPaths::ensureDataDir();
-    const QString path = AppPaths::dataDir() + QStringLiteral("/Quorvel_data.rbd");
+    theData = opening.db;
+    lastError = opening.error;
+    opening.players.appendToArrays();
 
-    const bool isNew = !QFileInfo::exists(path);
-    if (isNew)
-        createEmptyFile(path);
-    else
-        AppPaths::restrictToOwner(path); // a file from before may be readable by others
-
-    const bool connected = connect(path);
-    if (!connected) {
-        closeDatabase();
+    // The boxes come here, on the thread that shows them, whichever thread opened the file.
+    const bool connected = theData != nullptr;
+    if (!connected)
         DisplayDatabaseError();
-    }
-    if (isNew && !connected) {
+    if (opening.isNew && !connected) {
         Notifier::showMessage(QStringLiteral("Database Error\nThere was an error when creating the database at <")
-                              + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())
+                              + QDir::toNativeSeparators(QFileInfo(opening.path).absoluteFilePath())
                               + QStringLiteral(">"));
     }
     return connected;
@@ -317,17 +408,20 @@ void readDatabase()
         DisplayDatabaseError();
         return;
     }
-    if (!readRows())
+    Players players;
+    if (readRows(theData, lastError, players))
+        players.appendToArrays();
+    else
         DisplayDatabaseError();
 }
 
 void DisplayDatabaseError()
 {
     // 19: a constraint refused the change; the caller stops without a box.
-    if (lastErrorCode == SQLITE_CONSTRAINT)
+    if (lastError.code == SQLITE_CONSTRAINT)
         return;
-    Notifier::showMessage(QStringLiteral("Database Error: ") + QString::number(lastErrorCode)
-                          + QStringLiteral("\n\n") + lastErrorMessage);
+    Notifier::showMessage(QStringLiteral("Database Error: ") + QString::number(lastError.code)
+                          + QStringLiteral("\n\n") + lastError.message);
 }
 
 bool insertName(const QString &name, const QString &cashText)
@@ -453,15 +547,16 @@ bool isStorableName(const QString &name)
 
 void close()
 {
+    discardOpening();
     closeDatabase();
 }
 
 void resetForTest()
 {
     storeFailureShown = false;
+    discardOpening();
     closeDatabase();
-    lastErrorCode = SQLITE_OK;
-    lastErrorMessage.clear();
+    lastError = {};
     playerNames.clear();
     playerCash.clear();
     playerLastBet.clear();

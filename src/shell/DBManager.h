@@ -13,9 +13,16 @@ extern QStringList playerNames;
 extern QVector<double> playerCash;
 extern QVector<qint32> playerLastBet;
 
+// Starts opening the database file on a worker thread, so that the key derivation
+// (most of a tenth of a second) runs while the window system starts. Shows nothing;
+// check4Database takes the result over. Needs only HOME / XDG_CONFIG_HOME, so the
+// program calls it before its application object exists.
+void startOpening();
+
 // Opens the database file (creating it, with its table, when it is missing),
 // checks that it can be read with the key and appends every stored player to the
-// arrays. True when the database is connected. On failure the engine's error has
+// arrays; after startOpening it waits for that worker and takes its connection
+// instead. True when the database is connected. On failure the engine's error has
 // been shown (and, for a file that could not be created, the creation message)
 // and the file is left as it was.
 bool check4Database();
@@ -59,7 +66,8 @@ bool isStorableName(const QString &name);
 double cashValue(const QString &cashText);
 
 // Closes the database at the end of the run, folding its write-ahead log back into
-// the file, so that the file stands alone again. The arrays stay as they are.
+// the file, so that the file stands alone again; an opening nobody took over is
+// waited for and closed. The arrays stay as they are.
 void close();
 
 // For tests: closes the database and empties the arrays, so that check4Database

@@ -1,9 +1,10 @@
 // Plays the real program as a user would, for the tests that end its process from
-// outside. It starts exactly as the program does (AppRoot::start), clicks the splash
-// window away, chooses the first stored player, starts Jacks or Better from the chooser
-// and plays one hand from a stacked deck (two kings dealt; held, the draw brings the other
-// two). It prints one line when it reaches the step named by its argument, then waits in
-// the event loop for whatever the test does to it:
+// outside. It starts exactly as the program does (the database opened on a worker, then
+// AppRoot::start), clicks the splash window away, chooses the first stored player,
+// starts Jacks or Better from the chooser and plays one hand from a stacked deck (two
+// kings dealt; held, the draw brings the other two). It prints one line when it reaches
+// the step named by its argument, then waits in the event loop for whatever the test
+// does to it:
 //   stake  - the hand is dealt: "STAKE <cash>"
 //   result - the hand is drawn and credited: "RESULT <cash>"
 //   bet    - after the result the bet is raised by one (not yet stored): "BET <bet>"
@@ -16,6 +17,7 @@
 #include "casino/Pref_Ctrn.h"
 #include "poker/JOB_Ctrn.h"
 #include "shell/App.h"
+#include "shell/DBManager.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/splashScrn.h"
 
@@ -89,6 +91,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    DBManager::startOpening();
     App app(argc, argv);
     const QByteArray step = argc > 1 ? QByteArray(argv[1]) : QByteArray("stake");
     AppPaths::setAppDirOverride(QStringLiteral(QUORVEL_TEST_APP_DIR));

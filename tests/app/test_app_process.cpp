@@ -130,11 +130,11 @@ TEST(ProgramSignals, EachQuittingSignalEndsTheProgramNormally)
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QStringLiteral(QUORVEL_TEST_APP_DIR "/bin/quorvel"), {});
         ASSERT_TRUE(program.waitForStarted(10000));
-        // The handlers are in place before the program makes its player database.
-        const QString db = AppPaths::dataDir() + QStringLiteral("/Quorvel_data.rbd");
-        for (int i = 0; i < 500 && !QFileInfo::exists(db); ++i)
+        // The handlers are in place before the program loads and writes its preferences.
+        const QString prefs = AppPaths::dataDir() + QStringLiteral("/zq09.prefs");
+        for (int i = 0; i < 500 && !QFileInfo::exists(prefs); ++i)
             QThread::msleep(20);
-        ASSERT_TRUE(QFileInfo::exists(db)) << "the program did not start";
+        ASSERT_TRUE(QFileInfo::exists(prefs)) << "the program did not start";
         ::kill(pid_t(program.processId()), sig);
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

@@ -148,6 +148,27 @@ TEST_F(Pictures, UnreadableFileGivesNoPicture)
     EXPECT_EQ(Res::Card_Bkg3(), nullptr);
 }
 
+// Whether an image format plugin has been loaded into this process.
+bool imagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+// Every picture is a PNG and is read as one: no image plugin is loaded to guess the
+// format (the program needs none, and loading them slows its start).
+TEST_F(Pictures, PicturesAreReadWithoutLoadingAnImagePlugin)
+{
+    if (imagePluginLoaded())
+        GTEST_SKIP() << "an earlier test in this process loaded one";
+    useBuiltResources();
+    for (const Accessor &a : accessors())
+        ASSERT_NE(a.get(), nullptr) << a.name;
+    cardPics::initCardPics();
+    ASSERT_NE(cardPics::d.value(QStringLiteral("d13")), nullptr);
+    EXPECT_FALSE(imagePluginLoaded());
+}
+
 TEST_F(Pictures, CardFaceOnlyForTheFiftyTwoNames)
 {
     useBuiltResources();

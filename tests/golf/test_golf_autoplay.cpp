@@ -8,6 +8,7 @@
 #include "cards/PrefsModule.h"
 #include "shell/App.h"
 
+#include <QAbstractEventDispatcher>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -668,4 +669,33 @@ TEST_F(GolfAutoplay, ASetupWindowClosedWithoutSettingsStoresNothingAndDealsNoHan
         PrefsModule::prSoundOn = false;
         PrefsModule::writePrefs();
     }
+}
+
+// While the person on seat 1 thinks, nothing of the golf window runs a timer, so the
+// program sleeps: the computer seats have played, and the invisible focus field holds
+// the focus without a blinking caret.
+TEST_F(GolfAutoplay, NothingRunsWhileThePersonThinks)
+{
+    setUpSeats("CCC");
+    deal(stackedDeck({"h11", "s04", "d13"}));
+    playUserTurn();
+    for (int t = 0; t < 30 && w->curPlayer() != 1; ++t)
+        tick();
+    ASSERT_EQ(w->curPlayer(), 1);
+
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->PtsTotal(0)->setFocus();
+    TestEnv::settle();
+    ASSERT_TRUE(w->stlfocus->hasFocus()) << "the focus rule moves it to the hidden field";
+
+    QStringList running;
+    QObjectList objects = {w.data()};
+    objects += w->findChildren<QObject *>();
+    for (QObject *object : objects)
+        if (!QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty())
+            running << QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(' ')
+                    + object->objectName() + QLatin1Char(' ')
+                    + (object->parent() ? object->parent()->objectName() : QString());
+    EXPECT_TRUE(running.isEmpty()) << running.join(QStringLiteral(", ")).toStdString();
 }

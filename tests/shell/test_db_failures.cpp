@@ -15,6 +15,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <thread>
 
 using namespace dbtest;
 
@@ -320,6 +324,131 @@ TEST_F(DbFailure, ReadOnlyFolderWithExistingDatabaseRefusesChanges)
     ASSERT_TRUE(reopen());
     expectAnnAndBeaUnchanged("at the next start");
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// What one start of the database module leaves: its answer, the boxes in the order
+// shown, whether each came on the thread that asked, the players, the file and folder.
+struct StartOutcome {
+    bool connected = false;
+    QStringList boxes;
+    bool boxesOnCallingThread = true;
+    QStringList names;
+    QVector<double> cash;
+    QVector<qint32> bets;
+    bool fileUntouched = false;
+    QStringList files;
+
+    bool operator==(const StartOutcome &o) const
+    {
+        return connected == o.connected && boxes == o.boxes
+            && boxesOnCallingThread == o.boxesOnCallingThread && names == o.names && cash == o.cash
+            && bets == o.bets && fileUntouched == o.fileUntouched && files == o.files;
+    }
+};
+
+std::ostream &operator<<(std::ostream &os, const StartOutcome &o)
+{
+    return os << (o.connected ? "connected" : "not connected") << ", boxes ["
+              << o.boxes.join(QStringLiteral(" | ")).toStdString() << "]"
+              << (o.boxesOnCallingThread ? "" : " (on another thread)") << ", players ["
+              << o.names.join(QStringLiteral(", ")).toStdString() << "]"
+              << (o.fileUntouched ? ", file untouched" : ", file changed") << ", files ["
+              << o.files.join(QStringLiteral(", ")).toStdString() << "]";
+}
+
+// Opening on the worker thread (as the program does) must take every path of the start
+// exactly as opening on the calling thread: each case runs both ways on a fresh home.
+TEST_F(DbFailure, ThreadedStartTakesEveryPathAsTheInlineStart)
+{
+    const auto nothing = [](const QString &) {};
+    const auto storedPlayers = [](const QString &path) {
+        RawDb raw(path);
+        raw.exec(createStatement());
+        raw.exec("INSERT INTO PlayerData (PlName, PlCash, PlBet) VALUES ('Ann', '1000', '1'), "
+                 "('Bea', 987.5, 25)");
+    };
+    const auto anotherKey = [](const QString &path) {
+        RawDb other(path, "OtherKeyAbc");
+        other.exec(createStatement());
+    };
+    const auto damagedPage = [](const QString &path) {
+        {
+            RawDb raw(path);
+            raw.exec(createStatement());
+            raw.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 119) "
+                     "INSERT INTO PlayerData (PlName, PlCash, PlBet) "
+                     "SELECT 'Player ' || i || ' ' || hex(zeroblob(40)), '10', '1' FROM n");
+        }
+        QByteArray bytes = fileBytes(path);
+        for (int i = bytes.size() - 600; i < bytes.size() - 400; ++i)
+            bytes[i] = char(bytes[i] ^ 0x5a);
+        writeFile(path, bytes);
+    };
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;
+        bool readOnlyFolder;
+        bool connected;
+        QStringList boxStarts;
+        QStringList names;
+    } cases[] = {
+        {"first run", nothing, false, true, {}, {}},
+        {"stored players", storedPlayers, false, true, {}, {"Ann", "Bea"}},
+        {"another key", anotherKey, false, false,
+         {"Database Error: 26\n\nfile is encrypted or is not a database"}, {}},
+        {"damaged page", damagedPage, false, false, {"Database Error: "}, {}},
+        {"read-only folder, first run", nothing, true, false,
+         {"Database Error: 14\n\nunable to open database file", "Database Error\nThere was an error"}, {}},
+        {"read-only folder, stored players", storedPlayers, true, true, {}, {"Ann", "Bea"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        StartOutcome outcomes[2];
+        for (bool threaded : {true, false}) {
+            SCOPED_TRACE(threaded ? "threaded" : "inline");
+            DBManager::resetForTest();
+            const QString home = TestEnv::freshHome();
+            ASSERT_TRUE(AppPaths::ensureDataDir());
+            c.make(dbPath());
+            const QByteArray before = fileBytes(dbPath());
+
+            StartOutcome &out = outcomes[threaded ? 0 : 1];
+            const auto caller = std::this_thread::get_id();
+            ScopedHook<Notifier::Handler> boxes(&Notifier::setHandler, [&](const QString &text) {
+                out.boxes << QString(text).replace(home, QStringLiteral("~"));
+                out.boxesOnCallingThread &= std::this_thread::get_id() == caller;
+            });
+            {
+                std::optional<ReadOnlyFolder> readOnly;
+                if (c.readOnlyFolder)
+                    readOnly.emplace(AppPaths::dataDir());
+                // Taken before the worker starts: a thread has the file access of the one
+                // that started it.
+                HonourFileModes honour;
+                if (readOnly && readOnly->stillWritable())
+                    GTEST_SKIP() << "file modes are not enforced here";
+                if (threaded)
+                    DBManager::startOpening();
+                out.connected = DBManager::check4Database();
+            }
+            out.names = playerNames;
+            out.cash = playerCash;
+            out.bets = playerLastBet;
+            out.fileUntouched = fileBytes(dbPath()) == before;
+            out.files = QDir(AppPaths::dataDir()).entryList(QDir::Files);
+        }
+        const StartOutcome &threaded = outcomes[0];
+        EXPECT_EQ(threaded, outcomes[1]);
+        EXPECT_EQ(threaded.connected, c.connected);
+        EXPECT_TRUE(threaded.boxesOnCallingThread);
+        ASSERT_EQ(threaded.boxes.size(), c.boxStarts.size()) << threaded;
+        for (int i = 0; i < c.boxStarts.size(); ++i)
+            EXPECT_TRUE(threaded.boxes.at(i).startsWith(c.boxStarts.at(i))) << threaded;
+        EXPECT_EQ(threaded.names, c.names);
+        if (!c.connected) {
+            EXPECT_TRUE(threaded.fileUntouched) << "a file the start could not read was changed";
+        }
+    }
 }
 
 // Another connection holds the write lock: the statement fails, the change is

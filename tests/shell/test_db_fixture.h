@@ -122,10 +122,12 @@ protected:
 
     void TearDown() override { DBManager::resetForTest(); }
 
-    // A new start of the program: the arrays refilled from the file.
+    // A new start of the program: the arrays refilled from the file, opened on the
+    // worker thread as the program opens it.
     bool reopen()
     {
         DBManager::resetForTest();
+        DBManager::startOpening();
         return DBManager::check4Database();
     }
 

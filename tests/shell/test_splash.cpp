@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class SplashTest : public ::testing::Test
@@ -41,6 +43,27 @@ protected:
     int handovers = 0;
     ScopedHook<std::function<void()>> handover{&splashScrn::setHandover, [this] { ++handovers; }};
     QPointer<splashScrn> splash;
+};
+
+// Calls back on a widget's first paint.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *widget, std::function<void()> painted) : painted_(std::move(painted))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && painted_)
+            std::exchange(painted_, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> painted_;
 };
 
 TEST_F(SplashTest, ShowsTitleMakerAndVersionOnABlackFramelessBox)
@@ -149,6 +172,69 @@ TEST_F(SplashTest, CtrlQQuitsWhileItIsInFront)
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(splash.isNull()) << "quitting left the splash window open";
     EXPECT_EQ(handovers, 1);
+}
+
+// The program's start: the splash window is drawn before anything is loaded, the
+// loading follows from the event loop, and only then does its time start to run.
+TEST_F(SplashTest, ItsFirstFrameComesBeforeTheLoading)
+{
+    QStringList log;
+    FirstPaint frame(splash, [&] { log << QStringLiteral("frame"); });
+    App::openAfterFirstFrame(splash, [&] {
+        log << QStringLiteral("loaded: ") + App::openStepsDone().join(QLatin1Char(','));
+        splash->armCloseTimer();
+    });
+    EXPECT_TRUE(log.isEmpty()) << "loaded before the event loop ran";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() == 2; }, 3000)) << log.join(" | ").toStdString();
+    EXPECT_EQ(log, (QStringList{QStringLiteral("frame"),
+                                QStringLiteral("loaded: initCardPics,initPicts,initTxts,random,"
+                                               "readPrefs,check4Database")}));
+    EXPECT_TRUE(splash->closeTimer()->isActive());
+    EXPECT_EQ(handovers, 0);
+}
+
+// Until the loading has run, any other event runs it first: whatever comes before the
+// first frame finds everything loaded, the click that hands over included.
+TEST_F(SplashTest, EventsBeforeTheFirstFrameWaitForTheLoading)
+{
+    bool loaded = false;
+    int probes = 0;
+    bool loadedAtEveryProbe = true;
+    const auto probe = [&] {
+        ++probes;
+        loadedAtEveryProbe = loadedAtEveryProbe && loaded;
+    };
+    ScopedHook<std::function<void()>> handingOver(&splashScrn::setHandover, probe);
+    const struct {
+        const char *what;
+        std::function<void()> send;
+    } cases[] = {
+        {"a click on the splash window",
+         [&] { QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(200, 200)); }},
+        {"a zero-delay call", [&] { QTimer::singleShot(0, probe); }},
+        {"a timer", [&] { QTimer::singleShot(1, Qt::PreciseTimer, probe); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!splash)
+            splash = splashScrn::instance();
+        loaded = false;
+        probes = 0;
+        App::openAfterFirstFrame(splash, [&] { loaded = true; });
+        c.send();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return probes == 1; }, 3000));
+        EXPECT_TRUE(loadedAtEveryProbe);
+        TestEnv::settle();
+    }
+}
+
+// A window that never draws does not hold the loading back.
+TEST_F(SplashTest, LoadingRunsWithoutAFrame)
+{
+    bool loaded = false;
+    App::openAfterFirstFrame(nullptr, [&] { loaded = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 3 * App::kOpenFallbackMs));
 }
 
 } // namespace
