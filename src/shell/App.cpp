@@ -1,6 +1,6 @@
 #include "shell/App.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -14,8 +14,6 @@
 #include "shell/MenuBar1.h"
 #include "shell/dialogs/WindowKit.h"
 #include "shell/dialogs/vlmMsgBox.h"
-
-#include <QElapsedTimer>
 
 #include <utility>
 
