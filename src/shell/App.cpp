@@ -160,11 +160,6 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 
 App::~App() = default;
 
-App *App::instance()
-{
-    return qobject_cast<App *>(QCoreApplication::instance());
-}
-
 QString App::shortVersion()
 {
     return QStringLiteral(QUORVEL_VERSION);

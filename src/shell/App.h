@@ -14,10 +14,6 @@ public:
     App(int &argc, char **argv);
     ~App() override;
 
-    // The registered application object; nullptr when the running application
-    // is not an App (the tests run their own).
-    static App *instance();
-
     // "1.0.0" and the build number, both from the build.
     static QString shortVersion();
     static QString buildNumber();
