@@ -439,14 +439,14 @@ bool JacksScrn::takeSecondStake()
     case CasinoSession::SecondStake::Taken:
         break;
     }
-    playerBar_->showBet();
+    playerBar_->setBetFlds();
     return true;
 }
 
 void JacksScrn::refundHalf()
 {
     session_.refundHalf();
-    playerBar_->showBet();
+    playerBar_->setBetFlds();
 }
 
 // The panels' events by their handler names. Every panel's events reach the window
@@ -521,6 +521,11 @@ bool JacksScrn::chooseGameItem(CasinoGame game)
     startGame(game);
     return true;
 }
+
+bool JacksScrn::_GameJacksOrBetter_Action() { return chooseGameItem(CasinoGame::JacksOrBetter); }
+bool JacksScrn::_GameCardPoker_Action() { return chooseGameItem(CasinoGame::ThreeCardPoker); }
+bool JacksScrn::_GameBlackjack_Action() { return chooseGameItem(CasinoGame::Blackjack); }
+bool JacksScrn::_GameGolfCardGame_Action() { return chooseGameItem(CasinoGame::Golf); }
 
 bool JacksScrn::_GameAbout_Action()
 {

@@ -176,6 +176,12 @@ private:
     void Event_Open();
 
     bool _FileRefinance_Action();
+    // The Game menu's game items by their handler names; the menu reaches them through the
+    // game table's rows (chooseGameItem), so these only forward there.
+    bool _GameJacksOrBetter_Action();
+    bool _GameCardPoker_Action();
+    bool _GameBlackjack_Action();
+    bool _GameGolfCardGame_Action();
     bool _GameAbout_Action();
     bool _InstructionViewInstructions_Action();
     bool _InstructionPreferences_Action();

@@ -139,11 +139,15 @@ PlayerBar::Choice PlayerBar::choose(int row)
     shownRow_ = row;
     if (row <= 0)
         return Choice::Prompt;
-    // Stores the outgoing player, then loads the chosen one.
-    if (!session_.choosePlayer(row - 1))
-        return Choice::Unchanged;
-    showBet();
-    return Choice::Loaded;
+    return getPlayerData(row - 1) ? Choice::Loaded : Choice::Unchanged;
+}
+
+bool PlayerBar::getPlayerData(int index)
+{
+    if (!session_.choosePlayer(index))
+        return false;
+    setBetFlds();
+    return true;
 }
 
 void PlayerBar::insertNewPlayer(const QString &name)
@@ -156,7 +160,7 @@ void PlayerBar::insertNewPlayer(const QString &name)
     shownRow_ = 0;
 }
 
-void PlayerBar::showBet()
+void PlayerBar::setBetFlds()
 {
     CasinoWidgets::setFittingText(betFld, CasinoMoney::betText(session_.bet()));
     cashCnv->update();
@@ -181,7 +185,7 @@ void PlayerBar::stepBet(bool up, Qt::KeyboardModifiers modifiers)
         session_.raiseBet(step);
     else
         session_.lowerBet(step);
-    showBet();
+    setBetFlds();
 }
 
 void PlayerBar::cashCnv_Paint(QPainter &g)
@@ -234,5 +238,5 @@ void PlayerBar::refinance()
         return;
     if (change)
         session_.refinance();
-    showBet();
+    setBetFlds();
 }

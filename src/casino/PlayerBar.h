@@ -64,10 +64,13 @@ public:
     void refinance();
 
     // Show the bet (with its arrows) and the cash as the session has them now.
-    void showBet();
+    void setBetFlds();
     void showCash();
 
 private:
+    // Stores the outgoing player, loads the one at that index of the stored list, and
+    // shows its bet and cash. False, with nothing changed, for an index without a player.
+    bool getPlayerData(int index);
     void cashCnv_Paint(QPainter &g);
     void keyNoticeTxt_Open();
     bool askChange();
