@@ -12,8 +12,13 @@ bool CasinoSession::choosePlayer(int index)
     PlayerStore::Player chosen;
     if (!store_.player(index, &chosen))
         return false;
-    if (playerSet())
+    // The outgoing player's store may write the chosen row (the same player chosen again),
+    // so the row is read after it: what was read before may be older than what was stored.
+    if (playerSet()) {
         storeCurrent();
+        if (!store_.player(index, &chosen))
+            return false;
+    }
     // The list holds only what was written: a figure that failed to store is newer.
     const auto unstored = unstored_.constFind(chosen.name);
     const bool retry = unstored != unstored_.cend();

@@ -44,8 +44,9 @@ public:
 
     // Stores the outgoing player, if any, then loads the player at that index of the
     // list with its cash and last bet (at least 1), or with the figure of its own that
-    // failed to store, which it stores again. False, with nothing changed, when the list
-    // has no such player.
+    // failed to store, which it stores again: the newest figure, also when the current
+    // player is chosen again. False, with nothing changed, when the list has no such
+    // player.
     bool choosePlayer(int index);
 
     // The bet arrows: one step down or up within the whole-dollar cash. Not stored: the

@@ -261,6 +261,55 @@ TEST_F(Session, AFigureThatFailedToStoreIsPlayedOnWhenItsPlayerIsChosenAgain)
     EXPECT_EQ(session.bet(), 15);
 }
 
+// Choosing a player, the current one included, loads the newest figure whatever the
+// stores did meanwhile: the outgoing player is stored before the chosen row is read.
+TEST_F(Session, ChoosingAPlayerLoadsItsNewestFigureWhateverTheStoresDid)
+{
+    enum class Stores { Failing, Recovering, Succeeding };
+    const struct Case
+    {
+        const char *what;
+        Stores stores;
+        bool samePlayer;
+    } cases[] = {
+        {"same player, stores still failing", Stores::Failing, true},
+        {"same player, the disk recovered", Stores::Recovering, true},
+        {"same player, stores never failed", Stores::Succeeding, true},
+        {"another player, stores still failing", Stores::Failing, false},
+        {"another player, the disk recovered", Stores::Recovering, false},
+        {"another player, stores never failed", Stores::Succeeding, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingStore db;
+        db.players = {{QStringLiteral("Ann"), 1000.0, 10}, {QStringLiteral("Bob"), 500.0, 5}};
+        CasinoSession s(db);
+        ASSERT_TRUE(s.choosePlayer(0));
+        db.ok = c.stores == Stores::Succeeding;
+        s.raiseBet(90);
+        ASSERT_TRUE(s.takeStake());
+        s.raiseBet(5); // with the arrows: reaches the store only with the next store
+        ASSERT_EQ(s.cash(), 900.0);
+        ASSERT_EQ(s.bet(), 105);
+        db.ok = c.stores != Stores::Failing;
+
+        if (!c.samePlayer) {
+            ASSERT_TRUE(s.choosePlayer(1));
+            EXPECT_EQ(s.cash(), 500.0);
+            EXPECT_EQ(s.bet(), 5);
+        }
+        ASSERT_TRUE(s.choosePlayer(0));
+        EXPECT_EQ(s.cash(), 900.0) << "no money brought back or made";
+        EXPECT_EQ(s.bet(), 105) << "the bet set with the arrows is kept";
+
+        db.ok = true;
+        EXPECT_TRUE(s.store());
+        EXPECT_EQ(db.players.at(0).cash, 900.0);
+        EXPECT_EQ(db.players.at(0).lastBet, 105);
+        EXPECT_EQ(db.players.at(1).cash, 500.0);
+    }
+}
+
 TEST_F(Session, ClosingStoresEveryFigureThatFailedToStore)
 {
     withAnn(100.0, 10);
