@@ -1,5 +1,6 @@
 #include "cards/Notifier.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -21,6 +22,8 @@ void showMessage(const QString &text)
 {
     if (currentHandler())
         currentHandler()(text);
+    else
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
 } // namespace Notifier

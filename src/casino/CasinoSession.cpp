@@ -104,6 +104,22 @@ bool CasinoSession::store()
     return ok;
 }
 
+QString CasinoSession::unstoredNotice() const
+{
+    if (unstored_.isEmpty())
+        return {};
+    QString text = QStringLiteral(
+        "The player database could not store the latest cash of these players, and it is "
+        "lost now that the casino table closes:\n");
+    for (const PlayerStore::Player &p : unstored_) {
+        text += QStringLiteral("\n") + p.name + QStringLiteral(": ")
+              + CasinoMoney::formatCash(p.cash) + QStringLiteral(", bet ")
+              + CasinoMoney::betText(p.lastBet);
+    }
+    text += QStringLiteral("\n\nThe next start finds the cash stored before.");
+    return text;
+}
+
 bool CasinoSession::storeCurrent()
 {
     if (!playerSet())

@@ -83,6 +83,11 @@ public:
     // failed.
     bool store();
 
+    // After store() at the window's close: the players whose latest figure still failed
+    // to store, one line each with the cash and bet that are lost with the window, for
+    // the user to read; empty when every figure was stored.
+    QString unstoredNotice() const;
+
 private:
     bool storeCurrent();
     bool write(const QString &name, double cash, qint32 bet);

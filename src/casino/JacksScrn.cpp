@@ -1,5 +1,7 @@
 #include "casino/JacksScrn.h"
 
+#include "cards/Notifier.h"
+
 #include "cards/Pictures.h"
 #include "casino/CasinoMoney.h"
 #include "casino/CasinoWidgets.h"
@@ -303,13 +305,17 @@ bool JacksScrn::_FileRefinance_Action()
     return true;
 }
 
+QRect JacksScrn::cardArea() const
+{
+    const QRect table = topBorder->geometry() | bottomBorder->geometry() | LBorder->geometry()
+                      | RBorder->geometry();
+    return QRect(surface_->mapToGlobal(table.topLeft()), table.size());
+}
+
 void JacksScrn::showMessage(const QString &text)
 {
     // Below the framed table, so a refused stake leaves the hand's cards in sight.
-    const QRect table = topBorder->geometry() | bottomBorder->geometry() | LBorder->geometry()
-                      | RBorder->geometry();
-    WindowKit::showPlainMessage(text, this,
-                                QRect(surface_->mapToGlobal(table.topLeft()), table.size()));
+    WindowKit::showPlainMessage(text, this, cardArea());
 }
 
 // ---------------------------------------------------------------------------
@@ -581,7 +587,12 @@ void JacksScrn::keyPressEvent(QKeyEvent *event)
 
 void JacksScrn::Event_Close()
 {
-    session_.store();
+    // Whatever still fails to store goes with this window: say whose cash is lost.
+    if (!session_.store()) {
+        const QString lost = session_.unstoredNotice();
+        if (!lost.isEmpty())
+            Notifier::showMessage(lost);
+    }
 }
 
 void JacksScrn::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 #include "casino/DBPlayerStore.h"
 #include "casino/GameTable.h"
 #include "shell/MenuBar1.h"
+#include "shell/dialogs/WindowKit.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,7 +33,7 @@ class redCnvBtn;
 // panel asks for; the composition root builds the panels and attaches them. At most one
 // window exists: the root builds it through instance(), everyone else finds it with
 // existing().
-class JacksScrn : public QMainWindow, public CasinoHost, public MenuClient
+class JacksScrn : public QMainWindow, public CasinoHost, public MenuClient, public CardTable
 {
     Q_OBJECT
 public:
@@ -64,6 +65,9 @@ public:
     int whichGame() const { return static_cast<int>(WhichGame_); }
     // True while no casino panel has a hand on the table.
     bool allPanelsAllowBet() const;
+
+    // CardTable: the framed table, where every game lays its cards.
+    QRect cardArea() const override;
 
     // MenuClient
     QStringList menuItemNames() const override;

@@ -206,7 +206,7 @@ void App::openAfterFirstFrame(QWidget *first, std::function<void()> done)
 
 void App::installMessageHandler()
 {
-    Notifier::setHandler([](const QString &text) { WindowKit::showPlainMessage(text); });
+    Notifier::setHandler([](const QString &text) { WindowKit::showNotice(text); });
 }
 
 void App::installLastWindowQuit(bool on)

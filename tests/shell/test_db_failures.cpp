@@ -87,37 +87,6 @@ private:
     QString path_;
 };
 
-// Writes beyond the current end of any file fail, as on a full disk, while
-// this lives. The signal such a write raises is ignored so that it fails
-// with an error instead of ending the process.
-class NoRoomToGrow
-{
-public:
-    NoRoomToGrow()
-    {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit none = saved_;
-        none.rlim_cur = 0;
-        changed_ = setrlimit(RLIMIT_FSIZE, &none) == 0;
-    }
-    ~NoRoomToGrow()
-    {
-        if (changed_)
-            setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    NoRoomToGrow(const NoRoomToGrow &) = delete;
-    NoRoomToGrow &operator=(const NoRoomToGrow &) = delete;
-
-    bool active() const { return changed_; }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = SIG_DFL;
-    bool changed_ = false;
-};
-
 class DbFailure : public DbTest
 {
 protected:

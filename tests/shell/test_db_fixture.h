@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 #include <vector>
 
 namespace dbtest {
@@ -46,6 +48,37 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
+
+// Writes beyond the current end of any file fail, as on a full disk, while
+// this lives. The signal such a write raises is ignored so that it fails
+// with an error instead of ending the process.
+class NoRoomToGrow
+{
+public:
+    NoRoomToGrow()
+    {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        changed_ = setrlimit(RLIMIT_FSIZE, &none) == 0;
+    }
+    ~NoRoomToGrow()
+    {
+        if (changed_)
+            setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    NoRoomToGrow(const NoRoomToGrow &) = delete;
+    NoRoomToGrow &operator=(const NoRoomToGrow &) = delete;
+
+    bool active() const { return changed_; }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+    bool changed_ = false;
+};
 
 // A connection of its own to a database file, keyed with the given key (none:
 // a plain, unencrypted file). Used to look at what was stored and to set up

@@ -1,14 +1,17 @@
 #include "shell/dialogs/WindowKit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -88,11 +91,33 @@ QPoint clearOfPosition(const QSize &size, const QRect &area, const QRect &screen
 
 void showPlainMessage(const QString &text, QWidget *parent, const QRect &keepClear)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
+    // On the heap and watched: a parent closed and deleted while the box waits takes the
+    // box with it.
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
     if (!keepClear.isNull())
-        openClearOf(&box, keepClear);
-    box.exec();
+        openClearOf(box, keepClear);
+    box->exec();
+    delete box.data();
+}
+
+QWidget *cardTableInFront()
+{
+    const auto isCardTable = [](QWidget *w) {
+        return w && w->isVisible() && dynamic_cast<CardTable *>(w) != nullptr;
+    };
+    if (QWidget *active = QApplication::activeWindow(); isCardTable(active))
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto open = std::find_if(windows.cbegin(), windows.cend(), isCardTable);
+    return open != windows.cend() ? *open : nullptr;
+}
+
+void showNotice(const QString &text)
+{
+    QWidget *table = cardTableInFront();
+    showPlainMessage(text, table, table ? dynamic_cast<CardTable *>(table)->cardArea() : QRect());
 }
 
 void openUrl(const QUrl &url)

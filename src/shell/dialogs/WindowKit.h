@@ -9,6 +9,19 @@ class QUrl;
 
 class QWidget;
 
+// A window that shows cards. A box that code without a window raises (a failed store of
+// the player database, say) opens clear of the cards of such a window in front, so the
+// hand and the cash stay in sight while the box waits.
+class CardTable
+{
+public:
+    // The area that holds the cards, in global coordinates.
+    virtual QRect cardArea() const = 0;
+
+protected:
+    ~CardTable() = default;
+};
+
 // Small window chores every window of the program shares.
 namespace WindowKit {
 
@@ -36,6 +49,13 @@ QPoint clearOfPosition(const QSize &size, const QRect &area, const QRect &screen
 // afterwards: timers keep running while the box is open. With a keepClear area the box
 // opens clear of it (openClearOf).
 void showPlainMessage(const QString &text, QWidget *parent = nullptr, const QRect &keepClear = {});
+
+// The open window that shows cards, the active window first; null when none is open.
+QWidget *cardTableInFront();
+
+// showPlainMessage over the card table in front, clear of its cards; a plain box in the
+// middle of the screen when no such window is open.
+void showNotice(const QString &text);
 
 // Opens an https address in the desktop's browser (or hands it to the installed opener).
 void openUrl(const QUrl &url);
