@@ -10,7 +10,7 @@
 #include "cards/PrefsModule.h"
 #include "cards/Resources.h"
 #include "cards/cards.h"
-#include "casino/CasinoWidgets.h"
+#include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
@@ -71,7 +71,7 @@ void setTextColour(QWidget *w, const QColor &colour)
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
                   const QColor &colour, bool bold = false, bool italic = false, int pixelSize = 0)
 {
-    QLabel *label = CasinoWidgets::label(parent, text, r, colour, Qt::AlignCenter, pixelSize);
+    QLabel *label = TableLabels::label(parent, text, r, colour, Qt::AlignCenter, pixelSize);
     label->setObjectName(name);
     QFont f = label->font();
     f.setBold(bold);
@@ -84,7 +84,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 // A name cut to its label's width keeps the whole name in the tip.
 void setNameText(QLabel *label, const QString &name)
 {
-    CasinoWidgets::setNameText(label, name);
+    TableLabels::setNameText(label, name);
     label->setToolTip(label->text() == name ? QString() : name);
 }
 
