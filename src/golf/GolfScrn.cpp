@@ -872,6 +872,8 @@ bool GolfScrn::_InstructionPreferences_Action()
     QPushButton *quit = box.addButton(QStringLiteral("Quit Game"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(quit);
+    // The cards stay in sight while the player decides.
+    WindowKit::openClearOf(&box, cardsArea());
     // No computer seat plays behind the question.
     holdAutoPlay_ = true;
     autoPlayHeld_ = autoPlayTimer_->isActive();
@@ -886,6 +888,15 @@ bool GolfScrn::_InstructionPreferences_Action()
     else if (std::exchange(autoPlayHeld_, false))
         autoPlayTimer_->start();
     return true;
+}
+
+QRect GolfScrn::cardsArea() const
+{
+    const auto onScreen = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QRect area = onScreen(drawPile) | onScreen(discardPile);
+    for (const golf_Ctrn *hand : myPlayer_)
+        area |= onScreen(hand);
+    return area;
 }
 
 void GolfScrn::stopTimers()

@@ -168,6 +168,8 @@ private:
     void setLabelColours();
     void refreshHands();
     void stopTimers();
+    // The piles and the four hands, on the screen: what a question keeps in sight.
+    QRect cardsArea() const;
 
     bool _InstructionViewInstructions_Action();
     bool _InstructionPreferences_Action();
