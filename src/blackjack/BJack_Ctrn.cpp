@@ -6,7 +6,7 @@
 #include "cards/Resources.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
-#include "casino/CasinoWidgets.h"
+#include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 #include "shell/dialogs/WindowKit.h"
@@ -52,12 +52,12 @@ BJack_Ctrn::BJack_Ctrn(QWidget *parent)
     greenTurf_->setGeometry(0, 0, kPanelWidth, kPanelHeight);
 
     QWidget *t = greenTurf_;
-    StaticText1_ = CasinoWidgets::label(t, QStringLiteral("Dealer"), QRect(250, 0, 100, 20),
-                                        TableStyle::kLightYellow);
+    StaticText1_ = TableLabels::label(t, QStringLiteral("Dealer"), QRect(250, 0, 100, 20),
+                                      TableStyle::kLightYellow);
     StaticText1_->setObjectName(QStringLiteral("StaticText1"));
     // The player's name is shown as typed, never as markup.
-    playerTxt_ = CasinoWidgets::label(t, QString(), QRect(220, 144, 160, 20),
-                                      TableStyle::kLightYellow);
+    playerTxt_ = TableLabels::label(t, QString(), QRect(220, 144, 160, 20),
+                                    TableStyle::kLightYellow);
     playerTxt_->setObjectName(QStringLiteral("playerTxt"));
 
     const auto slot = [this, t](bool dealer, int index, int left, int top) {
@@ -70,11 +70,11 @@ BJack_Ctrn::BJack_Ctrn(QWidget *parent)
     dlrCardCnv_.push_back(slot(true, 0, BJackHand::kFirstLeft, BJackHand::kDealerTop));
     dlrCardCnv_.push_back(slot(true, 1, BJackHand::kSecondLeft, BJackHand::kDealerTop));
 
-    DlrTotal_ = CasinoWidgets::label(t, QString(), QRect(132, 4, 70, 22), Qt::black, Qt::AlignCenter, 14);
+    DlrTotal_ = TableLabels::label(t, QString(), QRect(132, 4, 70, 22), Qt::black, Qt::AlignCenter, 14);
     DlrTotal_->setObjectName(QStringLiteral("DlrTotal"));
-    plTotal_ = CasinoWidgets::label(t, QString(), QRect(132, 144, 70, 20), Qt::black, Qt::AlignCenter, 14);
+    plTotal_ = TableLabels::label(t, QString(), QRect(132, 144, 70, 20), Qt::black, Qt::AlignCenter, 14);
     plTotal_->setObjectName(QStringLiteral("plTotal"));
-    plTotal2_ = CasinoWidgets::label(t, QString(), QRect(396, 144, 70, 20), Qt::black, Qt::AlignCenter, 14);
+    plTotal2_ = TableLabels::label(t, QString(), QRect(396, 144, 70, 20), Qt::black, Qt::AlignCenter, 14);
     plTotal2_->setObjectName(QStringLiteral("plTotal2"));
 
     resultCnv_ = new Canvas(t, [this](QPainter &g) { resultCnv_Paint(g); });
@@ -82,9 +82,9 @@ BJack_Ctrn::BJack_Ctrn(QWidget *parent)
     resultCnv_->setGeometry(10, 66, 200, 60);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    CountFld_ = CasinoWidgets::label(t, QString(), QRect(10, 6, 110, 18), Qt::black, left, 10);
+    CountFld_ = TableLabels::label(t, QString(), QRect(10, 6, 110, 18), Qt::black, left, 10);
     CountFld_->setObjectName(QStringLiteral("CountFld"));
-    DeckFld_ = CasinoWidgets::label(t, QString(), QRect(10, 30, 110, 18), Qt::black, left, 10);
+    DeckFld_ = TableLabels::label(t, QString(), QRect(10, 30, 110, 18), Qt::black, left, 10);
     DeckFld_->setObjectName(QStringLiteral("DeckFld"));
 
     dealTimer_ = new QTimer(this);
@@ -188,7 +188,7 @@ void BJack_Ctrn::init()
         if (!self)
             return;
     }
-    CasinoWidgets::setNameText(playerTxt_, host()->getCurPlayer());
+    TableLabels::setNameText(playerTxt_, host()->getCurPlayer());
     myCards_ = std::make_shared<cards>(PayTable::kShoeDecks);
     // Started even while the last shuffle's sound still plays: it shuffles again at once,
     // so the new shoe is never dealt unshuffled.

@@ -1,5 +1,7 @@
 #include "casino/CasinoWidgets.h"
 
+#include "shell/TableLabels.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -8,36 +10,12 @@
 
 namespace CasinoWidgets {
 
-QLabel *label(QWidget *parent, const QString &text, const QRect &r, const QColor &colour,
-              Qt::Alignment align, int pixelSize)
-{
-    auto *result = new QLabel(parent);
-    result->setTextFormat(Qt::PlainText);
-    if (pixelSize > 0) {
-        QFont f = result->font();
-        f.setPixelSize(pixelSize);
-        result->setFont(f);
-    }
-    result->setGeometry(r);
-    result->setAlignment(align);
-    QPalette pal = result->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    result->setPalette(pal);
-    result->setText(text);
-    return result;
-}
-
 QLabel *namedLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
                    const QColor &colour, int pixelSize)
 {
-    QLabel *result = label(parent, text, r, colour, Qt::AlignCenter, pixelSize);
+    QLabel *result = TableLabels::label(parent, text, r, colour, Qt::AlignCenter, pixelSize);
     result->setObjectName(name);
     return result;
-}
-
-void setNameText(QLabel *label, const QString &name)
-{
-    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
 }
 
 int textRoom(const QLineEdit *field)

@@ -2,7 +2,7 @@
 
 #include "cards/Pictures.h"
 #include "cards/PrefsModule.h"
-#include "casino/CasinoWidgets.h"
+#include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/vlmCheckBox.h"
@@ -34,8 +34,8 @@ void Pref_Ctrn::_CreateControls0()
         connect(cnv, &Canvas::clicked, this, [this, i] { GameCnv_MouseUp(i); });
         GameCnv_[size_t(i)] = cnv;
     }
-    StaticText1 = CasinoWidgets::label(this, QStringLiteral("SELECT A CARD GAME"),
-                                       QRect(36, 16, 320, 20), TableStyle::kTitleBlue);
+    StaticText1 = TableLabels::label(this, QStringLiteral("SELECT A CARD GAME"),
+                                     QRect(36, 16, 320, 20), TableStyle::kTitleBlue);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
 
     soundChkBox = new vlmCheckBox(this);
@@ -48,11 +48,11 @@ void Pref_Ctrn::_CreateControls0()
     BJShowStatsBox->setObjectName(QStringLiteral("BJShowStatsBox"));
     BJShowStatsBox->setGeometry(410, 198, 150, 24);
 
-    StaticText2 = CasinoWidgets::label(this, QStringLiteral("Preferences"),
-                                       QRect(410, 16, 150, 20), TableStyle::kTitleBlue);
+    StaticText2 = TableLabels::label(this, QStringLiteral("Preferences"),
+                                     QRect(410, 16, 150, 20), TableStyle::kTitleBlue);
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    StaticText3 = CasinoWidgets::label(this, QStringLiteral("Applies to Blackjack only"),
-                                       QRect(410, 138, 150, 16), Qt::black);
+    StaticText3 = TableLabels::label(this, QStringLiteral("Applies to Blackjack only"),
+                                     QRect(410, 138, 150, 16), Qt::black);
     StaticText3->setObjectName(QStringLiteral("StaticText3"));
     QFont f = StaticText3->font();
     f.setPixelSize(10);

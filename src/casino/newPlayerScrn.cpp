@@ -4,6 +4,7 @@
 #include "casino/CasinoWidgets.h"
 #include "casino/JacksScrn.h"
 #include "shell/DBManager.h"
+#include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/dialogs/WindowKit.h"
@@ -48,7 +49,7 @@ void newPlayerScrn::_CreateControls0()
 {
     auto label = [this](const QString &text, const QRect &r, const QColor &colour,
                         Qt::Alignment align) {
-        return CasinoWidgets::label(this, text, r, colour, align);
+        return TableLabels::label(this, text, r, colour, align);
     };
     auto field = [this](const QRect &r) { return CasinoWidgets::whiteField(this, r); };
 

@@ -180,12 +180,20 @@ void GolfGame::gameReinit(const QString &seatList, qint32 handsInGame, bool pair
 
 bool GolfGame::newGame()
 {
-    if (phase_ != Phase::GameOver && phase_ != Phase::NoGame)
+    if (phase_ != Phase::GameOver && phase_ != Phase::NoGame && phase_ != Phase::SetupDismissed)
         return false;
     for (int s = 1; s <= Golf::kSeats; ++s)
         hands_.at(size_t(s - 1)).reinit(quint8(s), isSeatHuman(s));
     totals_ = {};
     phase_ = Phase::NoGame;
+    return true;
+}
+
+bool GolfGame::setupDismissed()
+{
+    if (phase_ != Phase::NoGame)
+        return false;
+    phase_ = Phase::SetupDismissed;
     return true;
 }
 

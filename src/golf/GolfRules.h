@@ -122,13 +122,14 @@ class GolfGame
 {
 public:
     enum class Phase {
-        NoGame,       // no game started, or "New Game" pressed: waiting for gameReinit
-        BetweenHands, // a hand may be dealt
-        Shuffling,    // beginHand() taken, waiting for the shuffled deck
-        Dealing,      // dealTick() deals the cards one at a time
-        Playing,      // the sixteen turns
-        HandOver,     // the 16th turn has ended; the hand waits to be added to the totals
-        GameOver,     // the last hand was added; winners known
+        NoGame,         // no game started, or "New Game" pressed: waiting for gameReinit
+        SetupDismissed, // the setup window closed without a game: waiting for "New Game"
+        BetweenHands,   // a hand may be dealt
+        Shuffling,      // beginHand() taken, waiting for the shuffled deck
+        Dealing,        // dealTick() deals the cards one at a time
+        Playing,        // the sixteen turns
+        HandOver,       // the 16th turn has ended; the hand waits to be added to the totals
+        GameOver,       // the last hand was added; winners known
     };
     enum class Pile { None, Draw, Discard };
 
@@ -196,6 +197,8 @@ public:
     // "New Game" after the last hand (or while no game is set up): hands emptied,
     // totals cleared (shown empty); waits for gameReinit. False during a game.
     bool newGame();
+    // The setup window closed without starting a game; false unless waiting for one.
+    bool setupDismissed();
 
     // A hand may be started (a game is on and the previous hand was scored).
     bool canDeal() const { return phase_ == Phase::BetweenHands; }

@@ -10,8 +10,9 @@
 #include "cards/PrefsModule.h"
 #include "cards/Resources.h"
 #include "cards/cards.h"
-#include "casino/CasinoWidgets.h"
+#include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
+#include "shell/Timers.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 #include "shell/controls/newCnvBtn.h"
@@ -33,6 +34,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -45,10 +47,14 @@ constexpr int kContentHeight = 708;
 constexpr int kRibbonLeft = 804;
 constexpr int kRibbonTop = 262;
 constexpr int kRibbonStep = 76;
+// The deal lays one card a step.
+constexpr std::chrono::milliseconds kDealStepMs{300};
+// The setup window opens this long after the table shows.
+constexpr std::chrono::milliseconds kShowSetupMs{400};
 // A computer turn's first step comes this long after the turn starts; the later steps
 // come the speed setting times kAutoStepMsPerSpeed apart.
-constexpr int kFirstAutoStepMs = 500;
-constexpr int kAutoStepMsPerSpeed = 800;
+constexpr std::chrono::milliseconds kFirstAutoStepMs{500};
+constexpr std::chrono::milliseconds kAutoStepMsPerSpeed{800};
 
 std::function<void()> closeHandover;
 
@@ -71,7 +77,7 @@ void setTextColour(QWidget *w, const QColor &colour)
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r,
                   const QColor &colour, bool bold = false, bool italic = false, int pixelSize = 0)
 {
-    QLabel *label = CasinoWidgets::label(parent, text, r, colour, Qt::AlignCenter, pixelSize);
+    QLabel *label = TableLabels::label(parent, text, r, colour, Qt::AlignCenter, pixelSize);
     label->setObjectName(name);
     QFont f = label->font();
     f.setBold(bold);
@@ -84,8 +90,46 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 // A name cut to its label's width keeps the whole name in the tip.
 void setNameText(QLabel *label, const QString &name)
 {
-    CasinoWidgets::setNameText(label, name);
+    TableLabels::setNameText(label, name);
     label->setToolTip(label->text() == name ? QString() : name);
+}
+
+// The deal button's caption in each phase of the table.
+QString dealCaption(GolfGame::Phase phase)
+{
+    switch (phase) {
+    case GolfGame::Phase::HandOver:
+        return QStringLiteral("Update Scores");
+    case GolfGame::Phase::SetupDismissed:
+    case GolfGame::Phase::GameOver:
+        return QStringLiteral("New Game");
+    case GolfGame::Phase::NoGame:
+    case GolfGame::Phase::BetweenHands:
+    case GolfGame::Phase::Shuffling:
+    case GolfGame::Phase::Dealing:
+    case GolfGame::Phase::Playing:
+        break;
+    }
+    return QStringLiteral("Deal");
+}
+
+// Whether the deal button offers its caption: not before a game is set up, nor while a
+// hand is shuffled, dealt or played.
+bool dealOffered(GolfGame::Phase phase)
+{
+    switch (phase) {
+    case GolfGame::Phase::SetupDismissed:
+    case GolfGame::Phase::BetweenHands:
+    case GolfGame::Phase::HandOver:
+    case GolfGame::Phase::GameOver:
+        return true;
+    case GolfGame::Phase::NoGame:
+    case GolfGame::Phase::Shuffling:
+    case GolfGame::Phase::Dealing:
+    case GolfGame::Phase::Playing:
+        break;
+    }
+    return false;
 }
 
 // A read-only one-line box (hand points and totals).
@@ -171,9 +215,19 @@ void GolfScrn::CreateControls()
 {
     _CreateControls0();
     _CreateControls1();
+    createTimers();
 }
 
 void GolfScrn::_CreateControls0()
+{
+    createSeats();
+    createPiles();
+    createButtons();
+    createPointBoxes();
+    createScoreBoard();
+}
+
+void GolfScrn::createSeats()
 {
     QWidget *s = surface_;
     const QPoint handPlaces[Golf::kSeats] = {{253, 459}, {30, 240}, {250, 20}, {483, 240}};
@@ -196,7 +250,11 @@ void GolfScrn::_CreateControls0()
     for (int i = 0; i < Golf::kSeats; ++i)
         PlLabel_.at(size_t(i)) = makeLabel(s, QStringLiteral("PlLabel%1").arg(i), QString(),
                                            nameRects[i], kTitleBlue);
+}
 
+void GolfScrn::createPiles()
+{
+    QWidget *s = surface_;
     drawPile = new myBufferedCnv(s);
     drawPile->setObjectName(QStringLiteral("drawPile"));
     drawPile->setGeometry(QRect(QPoint(267, 303), TableStyle::kCardSize));
@@ -234,23 +292,29 @@ void GolfScrn::_CreateControls0()
             [this](int, int) { pileCarry_->release(GolfGame::Pile::Discard); });
     connect(pileCarry_, &PileCarry::stageChanged, this, &GolfScrn::showStageText);
 
+    StaticText1 = makeLabel(s, QStringLiteral("StaticText1"), QStringLiteral("Draw"),
+                            QRect(267, 280, TableStyle::kCardWidth, 20), kTitleBlue, false, true);
+    StaticText2 = makeLabel(s, QStringLiteral("StaticText2"), QStringLiteral("Discard"),
+                            QRect(347, 280, TableStyle::kCardWidth, 20), kTitleBlue, false, true);
+}
+
+void GolfScrn::createButtons()
+{
+    QWidget *s = surface_;
     dealBtn = new newCnvBtn(s);
     dealBtn->setObjectName(QStringLiteral("dealBtn"));
     dealBtn->setGeometry(690, 32, 120, 29);
     connect(dealBtn, &newCnvBtn::MouseUp, this, [this](int, int) { dealBtn_MouseUp(); });
 
-    dealTimer_ = new QTimer(this);
-    dealTimer_->setObjectName(QStringLiteral("dealTimer"));
-    dealTimer_->setInterval(300);
-    connect(dealTimer_, &QTimer::timeout, this, &GolfScrn::dealTimer_Action);
+    endBtn = new newCnvBtn(s);
+    endBtn->setObjectName(QStringLiteral("endBtn"));
+    endBtn->setGeometry(690, 82, 120, 29);
+    connect(endBtn, &newCnvBtn::MouseUp, this, [this](int, int) { endBtn_MouseUp(); });
+}
 
-    StaticText1 = makeLabel(s, QStringLiteral("StaticText1"), QStringLiteral("Draw"),
-                            QRect(267, 280, TableStyle::kCardWidth, 20), kTitleBlue, false, true);
-    StaticText2 = makeLabel(s, QStringLiteral("StaticText2"), QStringLiteral("Discard"),
-                            QRect(347, 280, TableStyle::kCardWidth, 20), kTitleBlue, false, true);
-    StaticText3 = makeLabel(s, QStringLiteral("StaticText3"), QStringLiteral("-- Instructions --"),
-                            QRect(30, 10, 180, 20), kTitleBlue);
-
+void GolfScrn::createPointBoxes()
+{
+    QWidget *s = surface_;
     const QRect ptsRects[Golf::kSeats] = {{450, 589, 60, 22}, {90, 500, 60, 22},
                                           {450, 150, 60, 22}, {543, 500, 60, 22}};
     for (int i = 0; i < Golf::kSeats; ++i) {
@@ -263,22 +327,15 @@ void GolfScrn::_CreateControls0()
         curPtsTxt_.at(size_t(i)) = makeLabel(
             s, QStringLiteral("curPtsTxt%1").arg(i), QStringLiteral("Cur Points"),
             ptsRects[i].translated(0, -20).adjusted(0, 0, 0, -6), kBlack, false, false, 10);
+}
 
-    endBtn = new newCnvBtn(s);
-    endBtn->setObjectName(QStringLiteral("endBtn"));
-    endBtn->setGeometry(690, 82, 120, 29);
-    connect(endBtn, &newCnvBtn::MouseUp, this, [this](int, int) { endBtn_MouseUp(); });
-
+void GolfScrn::createScoreBoard()
+{
+    QWidget *s = surface_;
     StaticText4 = makeLabel(s, QStringLiteral("StaticText4"), QStringLiteral("** Total Scores **"),
                             QRect(680, 198, 140, 20), kTitleBlue, true);
 
-    showPrefTimer_ = new QTimer(this);
-    showPrefTimer_->setObjectName(QStringLiteral("showPrefTimer"));
-    showPrefTimer_->setSingleShot(true);
-    showPrefTimer_->setInterval(400);
-    connect(showPrefTimer_, &QTimer::timeout, this, &GolfScrn::showPrefTimer_Action);
-
-    // The score board, bottom row first; names 24 pixels above their totals.
+    // Bottom row first; names 24 pixels above their totals.
     const int totalTops[Golf::kSeats] = {266, 342, 418, 492};
     const char *const rowNames[Golf::kSeats] = {"Player One", "Player Two", "Player Three",
                                                 "Player Four"};
@@ -313,11 +370,8 @@ void GolfScrn::_CreateControls1()
     blueRibbonCnv->setGeometry(kRibbonLeft, kRibbonTop, 32, 53);
     blueRibbonCnv->hide();
 
-    autoPlayTimer_ = new QTimer(this);
-    autoPlayTimer_->setObjectName(QStringLiteral("autoPlayTimer"));
-    autoPlayTimer_->setInterval(3000);
-    connect(autoPlayTimer_, &QTimer::timeout, this, &GolfScrn::autoPlayTimer_Action);
-
+    StaticText3 = makeLabel(s, QStringLiteral("StaticText3"), QStringLiteral("-- Instructions --"),
+                            QRect(30, 10, 180, 20), kTitleBlue);
     instrTxt = new QPlainTextEdit(s);
     instrTxt->setObjectName(QStringLiteral("instrTxt"));
     instrTxt->setGeometry(20, 40, 200, 148);
@@ -341,14 +395,24 @@ void GolfScrn::_CreateControls1()
     stlfocus->setReadOnly(true);
 }
 
+void GolfScrn::createTimers()
+{
+    dealTimer_ = Timers::make(this, "dealTimer", kDealStepMs, Timers::Shot::Repeating,
+                              &GolfScrn::dealTimer_Action);
+    showPrefTimer_ = Timers::make(this, "showPrefTimer", kShowSetupMs, Timers::Shot::Single,
+                                  &GolfScrn::showPrefTimer_Action);
+    // Its period is set at each start (setAutoPlayTimer).
+    autoPlayTimer_ = Timers::make(this, "autoPlayTimer", kFirstAutoStepMs, Timers::Shot::Repeating,
+                                  &GolfScrn::autoPlayTimer_Action);
+}
+
 void GolfScrn::Open()
 {
     for (int i = 0; i < 8; ++i)
         PlLabel_Open(i);
+    // No hand before a game is set up: the deal button shows once gameReinit has run.
     dealBtn_Open();
     endBtn_Open();
-    // No hand before a game is set up: the deal button shows once gameReinit has run.
-    dealBtn->hide();
     showPrefTimer_->start();
 }
 
@@ -359,7 +423,15 @@ void GolfScrn::PlLabel_Open(int index)
 
 void GolfScrn::dealBtn_Open()
 {
-    dealBtn->setCaption(QStringLiteral("Deal"), true);
+    showDealBtn();
+}
+
+void GolfScrn::showDealBtn()
+{
+    const GolfGame::Phase phase = game_.phase();
+    dealBtn->setCaption(dealCaption(phase), true);
+    dealBtn->setVisible(dealOffered(phase));
+    dealBtn->update();
 }
 
 void GolfScrn::endBtn_Open()
@@ -391,11 +463,9 @@ void GolfScrn::openSetup()
 
 void GolfScrn::setupDismissed()
 {
-    if (closed_ || game_.phase() != GolfGame::Phase::NoGame)
+    if (closed_ || !game_.setupDismissed())
         return;
-    dealBtn->setCaption(QStringLiteral("New Game"), true);
-    dealBtn->show();
-    dealBtn->update();
+    showDealBtn();
 }
 
 void GolfScrn::gameReinit()
@@ -406,9 +476,7 @@ void GolfScrn::gameReinit()
     blueRibbonCnv->hide();
     instrTxt->setPlainText(QStringLiteral("Click the DEAL button to start the hand."));
     setPlayerNames();
-    dealBtn->setCaption(QStringLiteral("Deal"), true);
-    dealBtn->show();
-    dealBtn->update();
+    showDealBtn();
 }
 
 void GolfScrn::setPlayerNames()
@@ -431,27 +499,31 @@ void GolfScrn::setPlayerNames()
 void GolfScrn::dealBtn_MouseUp()
 {
     dealBtn->hndlMouseUp();
-    const QString caption = dealBtn->myCaption();
-    if (caption == QLatin1String("Deal")) {
-        if (game_.canDeal())
-            newHand();
-    } else if (caption == QLatin1String("Update Scores")) {
-        if (game_.phase() != GolfGame::Phase::HandOver)
-            return;
-        dealBtn->setCaption(QStringLiteral("Deal"), true);
-        dealBtn->update();
+    // The button does what its caption says, and its caption is the table's phase.
+    switch (game_.phase()) {
+    case GolfGame::Phase::BetweenHands:
+        newHand();
+        break;
+    case GolfGame::Phase::HandOver:
         hndlHandEnd();
-    } else if (caption == QLatin1String("New Game")) {
+        break;
+    case GolfGame::Phase::SetupDismissed:
+    case GolfGame::Phase::GameOver:
         // After the last hand, or after the setup window was closed without settings.
         if (!game_.newGame())
             return;
-        dealBtn->setCaption(QStringLiteral("Deal"), true);
-        dealBtn->hide();
+        showDealBtn();
         for (int seat = 1; seat <= Golf::kSeats; ++seat)
             myPlayer(seat)->reinit(quint8(seat));
         for (int row = 0; row < 4; ++row)
             PlScore(row)->clear();
         showPrefTimer_->start();
+        break;
+    case GolfGame::Phase::NoGame:
+    case GolfGame::Phase::Shuffling:
+    case GolfGame::Phase::Dealing:
+    case GolfGame::Phase::Playing:
+        break;
     }
 }
 
@@ -460,7 +532,7 @@ void GolfScrn::newHand()
     if (!game_.beginHand())
         return;
     // Hidden before the shuffle, which may wait for its sound.
-    dealBtn->hide();
+    showDealBtn();
     QPointer<GolfScrn> self(this);
     auto deck = std::make_unique<cards>(quint8(1));
     deck->doShuffle();
@@ -527,7 +599,6 @@ void GolfScrn::setAutoPlayTimer(bool start, bool first)
     }
     // Speed 0 (no setup confirmed) gives a zero period: one step per pass of the
     // event loop, still in order.
-    autoPlayTimer_->setSingleShot(false);
     autoPlayTimer_->setInterval(first ? kFirstAutoStepMs
                                       : qMax(0, PrefsModule::prGolfGameSpeed) * kAutoStepMsPerSpeed);
     if (holdAutoPlay_)
@@ -633,9 +704,7 @@ void GolfScrn::nextPlayer()
     if (end.handOver) {
         play(Res::handEnd());
         instrTxt->setPlainText(instruction(3));
-        dealBtn->setCaption(QStringLiteral("Update Scores"), true);
-        dealBtn->show();
-        dealBtn->update();
+        showDealBtn();
         return;
     }
     refreshHands();
@@ -724,8 +793,7 @@ void GolfScrn::hndlHandEnd()
         endBtn->setCaption(QStringLiteral("Close Screen"), false);
         endBtn->update();
     }
-    dealBtn->show();
-    dealBtn->update();
+    showDealBtn();
 }
 
 void GolfScrn::hndlGameEnd()
@@ -736,8 +804,6 @@ void GolfScrn::hndlGameEnd()
         blueRibbonCnv->move(kRibbonLeft, kRibbonTop + kRibbonStep * winners.ribbonRow);
         blueRibbonCnv->show();
     }
-    dealBtn->setCaption(QStringLiteral("New Game"), true);
-    dealBtn->update();
 }
 
 // ---------------------------------------------------------------------------
@@ -806,6 +872,8 @@ bool GolfScrn::_InstructionPreferences_Action()
     QPushButton *quit = box.addButton(QStringLiteral("Quit Game"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(quit);
+    // The cards stay in sight while the player decides.
+    WindowKit::openClearOf(&box, cardsArea());
     // No computer seat plays behind the question.
     holdAutoPlay_ = true;
     autoPlayHeld_ = autoPlayTimer_->isActive();
@@ -820,6 +888,15 @@ bool GolfScrn::_InstructionPreferences_Action()
     else if (std::exchange(autoPlayHeld_, false))
         autoPlayTimer_->start();
     return true;
+}
+
+QRect GolfScrn::cardsArea() const
+{
+    const auto onScreen = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QRect area = onScreen(drawPile) | onScreen(discardPile);
+    for (const golf_Ctrn *hand : myPlayer_)
+        area |= onScreen(hand);
+    return area;
 }
 
 void GolfScrn::stopTimers()

@@ -119,7 +119,13 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
+    void createSeats();
+    void createPiles();
+    void createButtons();
+    void createPointBoxes();
+    void createScoreBoard();
     void _CreateControls1();
+    void createTimers();
     void Open();
 
     // The setup step of showPrefTimer: the setup window, modal over this one.
@@ -127,6 +133,8 @@ private:
 
     void PlLabel_Open(int index);
     void dealBtn_Open();
+    // The deal button's caption and showing, as the table's phase has them.
+    void showDealBtn();
     void endBtn_Open();
     void dealBtn_MouseUp();
     void endBtn_MouseUp();
@@ -160,6 +168,8 @@ private:
     void setLabelColours();
     void refreshHands();
     void stopTimers();
+    // The piles and the four hands, on the screen: what a question keeps in sight.
+    QRect cardsArea() const;
 
     bool _InstructionViewInstructions_Action();
     bool _InstructionPreferences_Action();

@@ -6,7 +6,7 @@
 #include "cards/Resources.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
-#include "casino/CasinoWidgets.h"
+#include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
@@ -71,8 +71,8 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     greenTurf_ = tableCnv(this, QStringLiteral("GreenTurf"), QRect(0, 0, kPanelWidth, kPanelHeight), {});
     QWidget *s = greenTurf_;
 
-    staticText1_ = CasinoWidgets::label(s, QStringLiteral("Dealer"), QRect(250, 7, 100, 20),
-                                        TableStyle::kLightYellow);
+    staticText1_ = TableLabels::label(s, QStringLiteral("Dealer"), QRect(250, 7, 100, 20),
+                                      TableStyle::kLightYellow);
     staticText1_->setObjectName(QStringLiteral("StaticText1"));
 
     for (int i = 0; i < TcpHand::kHandSize; ++i) {
@@ -93,8 +93,8 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     }
 
     // The player's name as typed, never as markup.
-    playerTxt_ = CasinoWidgets::label(s, QString(), QRect(220, 144, 160, 20),
-                                      TableStyle::kLightYellow);
+    playerTxt_ = TableLabels::label(s, QString(), QRect(220, 144, 160, 20),
+                                    TableStyle::kLightYellow);
     playerTxt_->setObjectName(QStringLiteral("playerTxt"));
 
     refreshTimer_ = new QTimer(this);
@@ -123,13 +123,13 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     playCnv_ = tableCnv(s, QStringLiteral("playCnv"), QRect(470, 222, 64, 48),
                         [this](QPainter &g) { playCnv_Paint(g); });
 
-    staticText2_ = CasinoWidgets::label(s, QStringLiteral("Click to place your bet"),
-                                        QRect(432, 152, 139, 16), Qt::black, Qt::AlignCenter, 9);
+    staticText2_ = TableLabels::label(s, QStringLiteral("Click to place your bet"),
+                                      QRect(432, 152, 139, 16), Qt::black, Qt::AlignCenter, 9);
     staticText2_->setObjectName(QStringLiteral("StaticText2"));
 
-    notQualifyTxt_ = CasinoWidgets::label(s, QStringLiteral("Dealer does not qualify."),
-                                          QRect(10, 30, 160, 20), Qt::black,
-                                          Qt::AlignLeft | Qt::AlignVCenter);
+    notQualifyTxt_ = TableLabels::label(s, QStringLiteral("Dealer does not qualify."),
+                                        QRect(10, 30, 160, 20), Qt::black,
+                                        Qt::AlignLeft | Qt::AlignVCenter);
     notQualifyTxt_->setObjectName(QStringLiteral("notQualifyTxt"));
     notQualifyTxt_->hide();
 
@@ -258,7 +258,7 @@ void Poker_Ctrn::init()
 
     myCards_ = std::make_shared<cards>(1);
     CasinoHost *h = host();
-    CasinoWidgets::setNameText(playerTxt_, h ? h->getCurPlayer() : QString());
+    TableLabels::setNameText(playerTxt_, h ? h->getCurPlayer() : QString());
     // Shuffles at once, also while the last shuffle's sound still plays.
     myshufThread_->start();
     hasBeenInited = true;

@@ -575,21 +575,6 @@ TEST_F(CasinoWindow, ChooserPictureCountsAReleaseAnywhereAndWritesThePreferences
     EXPECT_TRUE(w->dealBtn->isVisible());
 }
 
-TEST(CasinoWidgetsNames, ALongNameKeepsItsBeginningAndAShortOneIsWhole)
-{
-    QWidget parent;
-    QLabel *label = CasinoWidgets::label(&parent, QString(), QRect(220, 144, 160, 20), Qt::black);
-    const QString longName = QStringLiteral("Bartholomew Maximilian Fitzgerald-Worthington III");
-    CasinoWidgets::setNameText(label, longName);
-    EXPECT_TRUE(label->text().startsWith(QStringLiteral("Bartholomew"))) << label->text().toStdString();
-    EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
-
-    CasinoWidgets::setNameText(label, QStringLiteral("<b>Ann</b>"));
-    EXPECT_EQ(label->text(), QStringLiteral("<b>Ann</b>"));
-    EXPECT_EQ(label->textFormat(), Qt::PlainText);
-}
-
 TEST_F(CasinoWindow, TheBetFieldShowsEveryDigitOfALargeBet)
 {
     addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("1000000000"), 67108864);

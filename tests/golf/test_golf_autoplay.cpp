@@ -662,7 +662,7 @@ TEST_F(GolfAutoplay, ASetupWindowClosedWithoutSettingsStoresNothingAndDealsNoHan
         EXPECT_EQ(prefsFileBytes(), chosen);
         EXPECT_EQ(w->dealBtn->myCaption(), QStringLiteral("New Game"));
         EXPECT_TRUE(w->dealBtn->isVisible());
-        EXPECT_EQ(w->table().phase(), GolfGame::Phase::NoGame);
+        EXPECT_EQ(w->table().phase(), GolfGame::Phase::SetupDismissed);
         EXPECT_EQ(w->PlLabel(1)->text(), QStringLiteral("Player #2")) << "the last game's names stay";
         reopen();
         PrefsModule::initPrefs();

@@ -329,6 +329,54 @@ TEST(GolfDeal, NoHandWithoutAGameAndNoDeckTooShort)
     EXPECT_FALSE(game.canDeal());
 }
 
+// A setup window closed without settings leaves the table waiting for "New Game" and
+// deals nothing; at any other moment the dismissal changes nothing.
+TEST(GolfDeal, ADismissedSetupWaitsForNewGame)
+{
+    const struct {
+        const char *what;
+        std::function<void(GolfGame &)> reach;
+        bool taken;
+        GolfGame::Phase after;
+    } cases[] = {
+        {"before any game", [](GolfGame &) {}, true, GolfGame::Phase::SetupDismissed},
+        {"after New Game", [](GolfGame &g) {
+             Table run(1);
+             run.playHand();
+             run.game.hndlHandEnd();
+             ASSERT_TRUE(run.game.newGame());
+             g = run.game;
+         }, true, GolfGame::Phase::SetupDismissed},
+        {"dismissed twice", [](GolfGame &g) { g.setupDismissed(); }, false,
+         GolfGame::Phase::SetupDismissed},
+        {"a game set up", [](GolfGame &g) { g.gameReinit("0^A", 4, false); }, false,
+         GolfGame::Phase::BetweenHands},
+        {"a hand in play", [](GolfGame &g) { g = Table().game; }, false, GolfGame::Phase::Playing},
+        {"the game over", [](GolfGame &g) {
+             Table run(1);
+             run.playHand();
+             run.game.hndlHandEnd();
+             g = run.game;
+         }, false, GolfGame::Phase::GameOver},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        GolfGame g;
+        c.reach(g);
+        EXPECT_EQ(g.setupDismissed(), c.taken);
+        EXPECT_EQ(g.phase(), c.after);
+        if (c.after != GolfGame::Phase::SetupDismissed)
+            continue;
+        EXPECT_FALSE(g.canDeal());
+        EXPECT_FALSE(g.beginHand());
+        EXPECT_FALSE(g.userDraw());
+        ASSERT_TRUE(g.newGame()) << "New Game opens the setup again";
+        EXPECT_EQ(g.phase(), GolfGame::Phase::NoGame);
+        g.gameReinit("0^A", 4, false);
+        EXPECT_TRUE(g.canDeal());
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Turns and the piles
 
