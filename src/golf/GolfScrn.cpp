@@ -873,7 +873,7 @@ bool GolfScrn::_InstructionPreferences_Action()
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(quit);
     // The cards stay in sight while the player decides.
-    WindowKit::openClearOf(&box, cardsArea());
+    WindowKit::openClearOf(&box, cardArea());
     // No computer seat plays behind the question.
     holdAutoPlay_ = true;
     autoPlayHeld_ = autoPlayTimer_->isActive();
@@ -890,7 +890,7 @@ bool GolfScrn::_InstructionPreferences_Action()
     return true;
 }
 
-QRect GolfScrn::cardsArea() const
+QRect GolfScrn::cardArea() const
 {
     const auto onScreen = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
     QRect area = onScreen(drawPile) | onScreen(discardPile);

@@ -3,6 +3,7 @@
 #include "golf/GolfRules.h"
 #include "golf/golf_Ctrn.h"
 #include "shell/MenuBar1.h"
+#include "shell/dialogs/WindowKit.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,7 +34,11 @@ class newCnvBtn;
 // At most one exists; reach it through instance(). Closing it (close box, "Close
 // Screen", or "Quit Game" from the Preferences item) stops its timers, ends the game and
 // runs the close hand-over, which the program sets to show a new casino window.
-class GolfScrn : public QMainWindow, public MenuClient, public GolfHost, public GolfGameHost
+class GolfScrn : public QMainWindow,
+                 public MenuClient,
+                 public GolfHost,
+                 public GolfGameHost,
+                 public CardTable
 {
     Q_OBJECT
 public:
@@ -46,6 +51,9 @@ public:
     static std::function<void()> setCloseHandover(std::function<void()> handover);
 
     ~GolfScrn() override;
+
+    // CardTable: the piles and the four hands, what a question or a box keeps in sight.
+    QRect cardArea() const override;
 
     // GolfGameHost
     QWidget *hostWindow() override { return this; }
@@ -168,8 +176,6 @@ private:
     void setLabelColours();
     void refreshHands();
     void stopTimers();
-    // The piles and the four hands, on the screen: what a question keeps in sight.
-    QRect cardsArea() const;
 
     bool _InstructionViewInstructions_Action();
     bool _InstructionPreferences_Action();

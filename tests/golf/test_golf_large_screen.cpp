@@ -3,6 +3,9 @@
 
 #include "golf_fixture.h"
 
+#include "shell/App.h"
+#include "support/ScopedHook.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
@@ -30,27 +33,37 @@ protected:
     }
 };
 
-TEST_F(GolfLargeScreen, TheQuitQuestionOpensClearOfEveryCard)
+TEST_F(GolfLargeScreen, TheQuitQuestionAndTheProgramsBoxesOpenClearOfEveryCard)
 {
     GolfScrn *w = open();
     const QRect screen = w->screen()->availableGeometry();
     ASSERT_GE(screen.height(), 1200) << "runs on the screen of large_screen.json (CTest sets it)";
     deal(w);
-    QRect dialogAt;
-    QList<QPair<QString, QRect>> cards;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        dialogAt = box->frameGeometry();
-        cards = cardsOnScreen(w);
-        box->button(QMessageBox::Cancel)->click();
-    });
-    EXPECT_TRUE(w->menuItemAction(QStringLiteral("InstructionPreferences")));
-    ASSERT_FALSE(dialogAt.isNull());
-    ASSERT_EQ(cards.size(), 2 + Golf::kSeats * Golf::kSlots);
-    for (const auto &[name, card] : cards)
-        EXPECT_FALSE(dialogAt.intersects(card)) << name.toStdString() << " covered";
-    EXPECT_TRUE(screen.contains(dialogAt)) << "on the screen";
+    // The program's own boxes, not the fixture's recorder.
+    ScopedHook<Notifier::Handler> programBoxes(&Notifier::setHandler, {});
+    App::installMessageHandler();
+
+    const std::function<void()> opens[] = {
+        [w] { EXPECT_TRUE(w->menuItemAction(QStringLiteral("InstructionPreferences"))); },
+        [] { Notifier::showMessage(QStringLiteral("Error in getting correct card")); },
+    };
+    for (const auto &openBox : opens) {
+        QRect dialogAt;
+        QList<QPair<QString, QRect>> cards;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            dialogAt = box->frameGeometry();
+            cards = cardsOnScreen(w);
+            box->button(box->button(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok)->click();
+        });
+        openBox();
+        ASSERT_FALSE(dialogAt.isNull());
+        ASSERT_EQ(cards.size(), 2 + Golf::kSeats * Golf::kSlots);
+        for (const auto &[name, card] : cards)
+            EXPECT_FALSE(dialogAt.intersects(card)) << name.toStdString() << " covered";
+        EXPECT_TRUE(screen.contains(dialogAt)) << "on the screen";
+    }
     EXPECT_EQ(GolfScrn::existing(), w) << "Cancel keeps the game";
 }
 
