@@ -285,12 +285,6 @@ void JacksScrn::PlayerMenu_Change(int row)
     }
 }
 
-void JacksScrn::insertNewPlayer(const QString &name)
-{
-    playerBar_->insertNewPlayer(name);
-    hideDealBtn();
-}
-
 void JacksScrn::hideDealBtn()
 {
     dealBtn->hide();

@@ -56,7 +56,6 @@ public:
     void refundHalf() override;
 
     // Public operations for the panels and the other windows.
-    void insertNewPlayer(const QString &name);
     void upDateCash(double amount);
     void hndlDealBtn();
 

@@ -2,7 +2,6 @@
 
 #include "casino/CasinoMoney.h"
 #include "casino/CasinoWidgets.h"
-#include "casino/JacksScrn.h"
 #include "shell/DBManager.h"
 #include "shell/TableStyle.h"
 #include "shell/controls/newCnvBtn.h"
@@ -14,10 +13,10 @@
 
 QPointer<newPlayerScrn> newPlayerScrn::instance_;
 
-newPlayerScrn *newPlayerScrn::instance()
+newPlayerScrn *newPlayerScrn::instance(QWidget *parent)
 {
     if (!instance_)
-        instance_ = new newPlayerScrn();
+        instance_ = new newPlayerScrn(parent);
     return instance_;
 }
 
@@ -26,8 +25,8 @@ newPlayerScrn *newPlayerScrn::existing()
     return instance_;
 }
 
-newPlayerScrn::newPlayerScrn()
-    : QDialog(JacksScrn::existing())
+newPlayerScrn::newPlayerScrn(QWidget *parent)
+    : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("newPlayerScrn"));
@@ -152,7 +151,6 @@ void newPlayerScrn::hndlAddingName()
     // open, and the player menu gains no row without its player.
     if (!DBManager::insertName(name, cash.text))
         return;
-    if (JacksScrn *casino = JacksScrn::existing())
-        casino->insertNewPlayer(name);
+    emit playerAdded(name);
     accept();
 }
