@@ -240,11 +240,14 @@ const JacksScrn::GameHandlers *JacksScrn::handlersOf(CasinoGame game)
     return nullptr;
 }
 
-void JacksScrn::attach(CasinoGame game, CasinoPanel *panel)
+void JacksScrn::attach(CasinoGame game, std::unique_ptr<CasinoPanel> owned)
 {
+    CasinoPanel *panel = owned.get();
     if (!games_.attach(game, panel))
         return;
+    // The surface owns it from here.
     panel->setParent(surface_);
+    owned.release();
     panel->setObjectName(games_.row(game)->panelName);
     panel->setGeometry(100, 92, 600, 294);
     panel->setHost(this);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -70,10 +71,10 @@ public:
     void enableMenuItems() override;
 
     // Places a game's panel on the table (hidden, under the action buttons), makes the
-    // window its host and binds its events. Until a panel is placed, its game cannot be
-    // chosen. A second panel for the same game, or a panel for a game without a row of
-    // the game table, is refused.
-    void attach(CasinoGame game, CasinoPanel *panel);
+    // window its host and owner and binds its events. Until a panel is placed, its game
+    // cannot be chosen. A second panel for the same game, or a panel for a game without a
+    // row of the game table, is refused and deleted.
+    void attach(CasinoGame game, std::unique_ptr<CasinoPanel> panel);
     // The game's panel, null for the chooser, golf, and a game without a panel.
     CasinoPanel *panel(CasinoGame game) const;
     // What choosing golf does once this window has closed (the root shows the golf
