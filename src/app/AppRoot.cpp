@@ -17,6 +17,7 @@
 #include "shell/splashScrn.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace AppRoot {
 
@@ -31,14 +32,14 @@ void openGolf()
     golf->activateWindow();
 }
 
-// The games of the casino window: one line per game builds its panel and attaches it
-// (the window takes ownership). A game without a line here cannot be chosen. Golf has no
-// panel: its line gives the window what choosing golf does once the window has closed.
+// The games of the casino window: one line per game builds its panel and hands it to the
+// window. A game without a line here cannot be chosen. Golf has no panel: its line gives
+// the window what choosing golf does once the window has closed.
 void attachGames(JacksScrn *casino)
 {
-    casino->attach(CasinoGame::JacksOrBetter, new JOB_Ctrn);
-    casino->attach(CasinoGame::Blackjack, new BJack_Ctrn);
-    casino->attach(CasinoGame::ThreeCardPoker, new Poker_Ctrn);
+    casino->attach(CasinoGame::JacksOrBetter, std::make_unique<JOB_Ctrn>());
+    casino->attach(CasinoGame::Blackjack, std::make_unique<BJack_Ctrn>());
+    casino->attach(CasinoGame::ThreeCardPoker, std::make_unique<Poker_Ctrn>());
     casino->setGolfOpener(&openGolf);
 }
 

@@ -331,7 +331,7 @@ const BJackHand::Cards &BJackHand::currentCards() const
     if (splitState_ == 1)
         return splitHand1_;
     if (splitState_ == 2)
-        return splitHand2_;
+        return splitHand2;
     return plHand_;
 }
 
@@ -345,9 +345,9 @@ void BJackHand::hit(bool doubleDown)
     }
     count(takeCard(plHand_));
     BJEvent &e = emitEvent(BJEvent::PlayerCard);
-    e.index = 2 + extraPl_;
+    e.index = 2 + extraPlCards;
     e.left = kSecondLeft + 36 * (int(plHand_.size()) - 2);
-    ++extraPl_;
+    ++extraPlCards;
     emitSound(BJSound::CardDeal);
     if (!calcPlTotal(0) && doubleDown)
         standNow();
@@ -370,7 +370,7 @@ void BJackHand::standNow()
 
 bool BJackHand::calcPlTotal(int n)
 {
-    const Cards &hand = n == 1 ? splitHand2_ : (splitState_ != 0 ? splitHand1_ : plHand_);
+    const Cards &hand = n == 1 ? splitHand2 : (splitState_ != 0 ? splitHand1_ : plHand_);
     PlayerLabel &label = plLabel_[n];
     label.totals = totalsOf(hand);
     label.kind = PlayerLabel::Total;
@@ -384,12 +384,12 @@ bool BJackHand::calcPlTotal(int n)
     if (splitState_ == 0) {
         hndlHandDone(BJResult::Lose);
     } else if (splitState_ == 1) {
-        lost1_ = true;
+        plLostSplit1 = true;
         moveToSecondHand();
     } else {
-        lost2_ = true;
+        plLostSplit2 = true;
         // With one hand still standing the dealer plays it out.
-        if (!lost1_)
+        if (!plLostSplit1)
             dealerTurn();
         else
             calcSplitWinner();
@@ -402,7 +402,7 @@ void BJackHand::split()
     if (!maySplit())
         return;
     splitHand1_ = Cards{plHand_[0]};
-    splitHand2_ = Cards{plHand_[1]};
+    splitHand2 = Cards{plHand_[1]};
     splitState_ = 1;
     BJEvent &e = emitEvent(BJEvent::FirstCardMoved);
     e.left = kSplitLeft;
@@ -411,15 +411,15 @@ void BJackHand::split()
 
 void BJackHand::hitSplit(int n)
 {
-    Cards &hand = n == 0 ? splitHand1_ : splitHand2_;
+    Cards &hand = n == 0 ? splitHand1_ : splitHand2;
     count(takeCard(hand));
     const int u = int(hand.size()) - 1;
     // From the fifth card on the step narrows, so long hands stay on the table.
     const int step = u <= 3 ? 36 : 18;
     BJEvent &e = emitEvent(BJEvent::PlayerCard);
-    e.index = 2 + extraPl_;
+    e.index = 2 + extraPlCards;
     e.left = (n == 0 ? kSplitLeft : kSecondLeft) + step * u;
-    ++extraPl_;
+    ++extraPlCards;
     emitSound(BJSound::CardDeal);
     calcPlTotal(n);
 }
@@ -449,9 +449,9 @@ void BJackHand::hitDealer()
         return;
     count(takeCard(dlrHand_));
     BJEvent &e = emitEvent(BJEvent::DealerCard);
-    e.index = 2 + extraDlr_;
+    e.index = 2 + extraDlrCards;
     e.left = kSecondLeft + 36 * (int(dlrHand_.size()) - 2);
-    ++extraDlr_;
+    ++extraDlrCards;
     emitSound(BJSound::CardDeal);
     calcDlrTotal();
 }
@@ -523,9 +523,9 @@ void BJackHand::calcSplitWinner()
         }
         sound = bjResultSound(label.result);
     };
-    if (!lost1_)
+    if (!plLostSplit1)
         settle(0);
-    if (!lost2_)
+    if (!plLostSplit2)
         settle(1);
     emitSound(sound);
     finishSettlement(multiple);
@@ -563,12 +563,12 @@ bool BJackHand::clearTable()
         BJEvent &moved = emitEvent(BJEvent::FirstCardMoved);
         moved.left = kFirstLeft;
         splitState_ = 0;
-        lost1_ = false;
-        lost2_ = false;
+        plLostSplit1 = false;
+        plLostSplit2 = false;
         firstHandTotal_ = 0;
     }
-    extraPl_ = 0;
-    extraDlr_ = 0;
+    extraPlCards = 0;
+    extraDlrCards = 0;
     plHand_.clear();
     dlrHand_.clear();
     // The shoe may be shuffled now; the hand no longer holds it.
@@ -635,11 +635,11 @@ BJackHand::CanvasCard BJackHand::playerCanvas(int i) const
     else if (i == 0)
         shown.code = cardOf(splitHand1_, 0);
     else if (i == 1)
-        shown.code = cardOf(splitHand2_, 0);
+        shown.code = cardOf(splitHand2, 0);
     else if (splitState_ == 1 || i <= firstHandTotal_ + 1)
         shown.code = cardOf(splitHand1_, i - 1);
     else
-        shown.code = cardOf(splitHand2_, i - firstHandTotal_ - 1);
+        shown.code = cardOf(splitHand2, i - firstHandTotal_ - 1);
     return shown;
 }
 

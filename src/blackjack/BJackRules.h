@@ -270,13 +270,15 @@ private:
     Cards plHand_;
     Cards dlrHand_;
     Cards splitHand1_;
-    Cards splitHand2_;
+    // The second split hand, whether each split hand went bust, and the cards dealt to
+    // the player and the dealer beyond their first two (the next card canvas of each).
+    Cards splitHand2;
     int splitState_ = 0;
-    bool lost1_ = false;
-    bool lost2_ = false;
+    bool plLostSplit1 = false;
+    bool plLostSplit2 = false;
     int firstHandTotal_ = 0;
-    int extraPl_ = 0;
-    int extraDlr_ = 0;
+    int extraPlCards = 0;
+    int extraDlrCards = 0;
 
     PlayerLabel plLabel_[2];
     enum class DealerLabel : quint8 { Empty, Total, Bust } dlrLabel_ = DealerLabel::Empty;

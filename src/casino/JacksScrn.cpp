@@ -216,19 +216,51 @@ CasinoPanel *JacksScrn::shownPanel() const
     return games_.panel(WhichGame_);
 }
 
-void JacksScrn::attach(CasinoGame game, CasinoPanel *panel)
+struct JacksScrn::GameHandlers
 {
+    CasinoGame game;
+    bool (JacksScrn::*itemAction)();
+    void (JacksScrn::*addWinnings)(double);
+};
+
+const JacksScrn::GameHandlers *JacksScrn::handlersOf(CasinoGame game)
+{
+    // One line per row of the game table; golf has no table on this window. A game
+    // without a line (a new one) has its item start it and its results credited directly.
+    static const GameHandlers handlers[] = {
+        {CasinoGame::JacksOrBetter, &JacksScrn::_GameJacksOrBetter_Action,
+         &JacksScrn::JOB_Ctrn1_addWinnings},
+        {CasinoGame::ThreeCardPoker, &JacksScrn::_GameCardPoker_Action,
+         &JacksScrn::Poker_Ctrn1_addWinnings},
+        {CasinoGame::Blackjack, &JacksScrn::_GameBlackjack_Action,
+         &JacksScrn::BJack_Ctrn1_addWinnings},
+        {CasinoGame::Golf, &JacksScrn::_GameGolfCardGame_Action, nullptr},
+    };
+    for (const GameHandlers &h : handlers)
+        if (h.game == game)
+            return &h;
+    return nullptr;
+}
+
+void JacksScrn::attach(CasinoGame game, std::unique_ptr<CasinoPanel> owned)
+{
+    CasinoPanel *panel = owned.get();
     if (!games_.attach(game, panel))
         return;
+    // The surface owns it from here.
     panel->setParent(surface_);
+    owned.release();
     panel->setObjectName(games_.row(game)->panelName);
     panel->setGeometry(100, 92, 600, 294);
     panel->setHost(this);
     panel->hide();
     // The panels lie below the action buttons and the chooser, as if built before them.
     panel->stackUnder(standBtn);
-    // Results belong to stakes already taken: credited whatever game is shown.
-    connect(panel, &CasinoPanel::addWinnings, this, &JacksScrn::upDateCash);
+    // Results belong to stakes already taken: credited whatever game is shown, through
+    // the table's named handler where the window has one.
+    const GameHandlers *named = handlersOf(game);
+    connect(panel, &CasinoPanel::addWinnings, this,
+            named && named->addWinnings ? named->addWinnings : &JacksScrn::upDateCash);
     connect(panel, &CasinoPanel::buttonFacesChanged, this, [this, panel] { panelFacesChanged(panel); });
 }
 
@@ -256,12 +288,6 @@ void JacksScrn::PlayerMenu_Change(int row)
     case PlayerBar::Choice::Unchanged:
         break;
     }
-}
-
-void JacksScrn::insertNewPlayer(const QString &name)
-{
-    playerBar_->insertNewPlayer(name);
-    hideDealBtn();
 }
 
 void JacksScrn::hideDealBtn()
@@ -455,14 +481,10 @@ void JacksScrn::refundHalf()
     playerBar_->setBetFlds();
 }
 
-// The panels' events by their handler names. Every panel's events reach the window
-// through the connections attach makes; these only forward to the same handlers.
+// The tables' results, connected by attach. Their button events never reach the window:
+// each table turns them into its button faces (buttonFacesChanged).
 void JacksScrn::JOB_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
-void JacksScrn::JOB_Ctrn1_setDealBtn(bool) { panelFacesChanged(panel(CasinoGame::JacksOrBetter)); }
 void JacksScrn::BJack_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
-void JacksScrn::BJack_Ctrn1_setButtons(bool, bool) { panelFacesChanged(panel(CasinoGame::Blackjack)); }
-void JacksScrn::Poker_Ctrn1_setButtons(int) { panelFacesChanged(panel(CasinoGame::ThreeCardPoker)); }
-bool JacksScrn::Poker_Ctrn1_decreCash() { return decreCash(); }
 void JacksScrn::Poker_Ctrn1_addWinnings(double amount) { upDateCash(amount); }
 
 // ---------------------------------------------------------------------------
@@ -495,9 +517,11 @@ bool JacksScrn::menuItemAction(const QString &itemName)
 {
     if (itemName == QLatin1String("FileRefinance"))
         return _FileRefinance_Action();
-    // A game's item starts that game.
-    if (const GameTable::Row *row = games_.rowOfItem(itemName))
-        return chooseGameItem(row->game);
+    // A game's item runs its handler, which starts that game.
+    if (const GameTable::Row *row = games_.rowOfItem(itemName)) {
+        const GameHandlers *named = handlersOf(row->game);
+        return named ? (this->*named->itemAction)() : chooseGameItem(row->game);
+    }
     if (itemName == QLatin1String("GameAbout"))
         return _GameAbout_Action();
     if (itemName == QLatin1String("InstructionViewInstructions"))

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -57,7 +58,6 @@ public:
     void refundHalf() override;
 
     // Public operations for the panels and the other windows.
-    void insertNewPlayer(const QString &name);
     void upDateCash(double amount);
     void hndlDealBtn();
 
@@ -75,25 +75,16 @@ public:
     void enableMenuItems() override;
 
     // Places a game's panel on the table (hidden, under the action buttons), makes the
-    // window its host and binds its events. Until a panel is placed, its game cannot be
-    // chosen. A second panel for the same game, or a panel for a game without a row of
-    // the game table, is refused.
-    void attach(CasinoGame game, CasinoPanel *panel);
+    // window its host and owner and binds its events. Until a panel is placed, its game
+    // cannot be chosen. A second panel for the same game, or a panel for a game without a
+    // row of the game table, is refused and deleted.
+    void attach(CasinoGame game, std::unique_ptr<CasinoPanel> panel);
     // The game's panel, null for the chooser, golf, and a game without a panel.
     CasinoPanel *panel(CasinoGame game) const;
     // What choosing golf does once this window has closed (the root shows the golf
     // window). Until it is set, golf cannot be chosen.
     void setGolfOpener(std::function<void()> openGolf);
 
-    // The panels' events by their handler names (public so that a panel's owner, or a
-    // test, can raise them). Each forwards to the handler that placing a panel connects.
-    void JOB_Ctrn1_addWinnings(double amount);
-    void JOB_Ctrn1_setDealBtn(bool isDeal);
-    void BJack_Ctrn1_addWinnings(double amount);
-    void BJack_Ctrn1_setButtons(bool canSplit, bool handOver);
-    void Poker_Ctrn1_setButtons(int buttonState);
-    bool Poker_Ctrn1_decreCash();
-    void Poker_Ctrn1_addWinnings(double amount);
     void Pref_Ctrn1_gameBtnClicked(int game);
 
     // Controls, by their names (the player bar's too).
@@ -179,9 +170,18 @@ private:
     void Event_Close();
     void Event_Open();
 
+    // A game's named handlers: its Game menu item's and its table's results'. Null for a
+    // game the window names none for.
+    struct GameHandlers;
+    static const GameHandlers *handlersOf(CasinoGame game);
+
+    // A table's results (addWinnings), by the handler names of the panels on the table.
+    void JOB_Ctrn1_addWinnings(double amount);
+    void BJack_Ctrn1_addWinnings(double amount);
+    void Poker_Ctrn1_addWinnings(double amount);
+
     bool _FileRefinance_Action();
-    // The Game menu's game items by their handler names; the menu reaches them through the
-    // game table's rows (chooseGameItem), so these only forward there.
+    // The Game menu's game items; menuItemAction finds each through its game's row.
     bool _GameJacksOrBetter_Action();
     bool _GameCardPoker_Action();
     bool _GameBlackjack_Action();

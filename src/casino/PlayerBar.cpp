@@ -131,10 +131,9 @@ PlayerBar::Choice PlayerBar::choose(int row)
         return Choice::Unchanged;
     }
     if (row == lastRow) {
-        // The sheet adds the row itself (insertNewPlayer); the money state is untouched.
+        // The money state is untouched; a player added shows the prompt row.
         shownRow_ = row;
-        newPlayerScrn::instance()->exec();
-        return Choice::Unchanged;
+        return addNewPlayer() ? Choice::Prompt : Choice::Unchanged;
     }
     shownRow_ = row;
     if (row <= 0)
@@ -148,6 +147,17 @@ bool PlayerBar::getPlayerData(int index)
         return false;
     setBetFlds();
     return true;
+}
+
+bool PlayerBar::addNewPlayer()
+{
+    newPlayerScrn *sheet = newPlayerScrn::instance(PlayerMenu->window());
+    // The row goes in as soon as the player is stored, before the sheet closes.
+    connect(sheet, &newPlayerScrn::playerAdded, this, &PlayerBar::insertNewPlayer);
+    QPointer<PlayerBar> self(this);
+    const bool added = sheet->exec() == QDialog::Accepted;
+    // The window may have closed meanwhile (Quit, a quitting signal).
+    return self && added;
 }
 
 void PlayerBar::insertNewPlayer(const QString &name)

@@ -43,18 +43,15 @@ public:
     // What choosing a row of the player menu did.
     enum class Choice {
         // Nothing for the window: a hand is on a table (the row shown goes back, with a
-        // beep), the add-player sheet ran, or the row has no stored player.
+        // beep), the add-player sheet was cancelled, or the row has no stored player.
         Unchanged,
-        // The prompt row: the player stays, but no game is dealt until one is chosen.
+        // The prompt row, chosen or shown again after the add-player sheet added a
+        // player: the player stays, but no game is dealt until one is chosen.
         Prompt,
         // The outgoing player was stored and the chosen one loaded.
         Loaded,
     };
     Choice choose(int row);
-
-    // A player the add-player sheet stored: its row goes above the add-player row, and the
-    // prompt row is shown.
-    void insertNewPlayer(const QString &name);
 
     // One step of the bet: 10 with Shift (or Alt, which window managers often take with a
     // click), else 1; refused with a beep while a hand is on a table.
@@ -68,6 +65,11 @@ public:
     void showCash();
 
 private:
+    // The add-player sheet, over the bar's window; true when it stored a player.
+    bool addNewPlayer();
+    // A player the add-player sheet stored: its row goes above the add-player row, and the
+    // prompt row is shown.
+    void insertNewPlayer(const QString &name);
     // Stores the outgoing player, loads the one at that index of the stored list, and
     // shows its bet and cash. False, with nothing changed, for an index without a player.
     bool getPlayerData(int index);

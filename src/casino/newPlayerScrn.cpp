@@ -2,7 +2,6 @@
 
 #include "casino/CasinoMoney.h"
 #include "casino/CasinoWidgets.h"
-#include "casino/JacksScrn.h"
 #include "shell/DBManager.h"
 #include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
@@ -15,10 +14,10 @@
 
 QPointer<newPlayerScrn> newPlayerScrn::instance_;
 
-newPlayerScrn *newPlayerScrn::instance()
+newPlayerScrn *newPlayerScrn::instance(QWidget *parent)
 {
     if (!instance_)
-        instance_ = new newPlayerScrn();
+        instance_ = new newPlayerScrn(parent);
     return instance_;
 }
 
@@ -27,8 +26,8 @@ newPlayerScrn *newPlayerScrn::existing()
     return instance_;
 }
 
-newPlayerScrn::newPlayerScrn()
-    : QDialog(JacksScrn::existing())
+newPlayerScrn::newPlayerScrn(QWidget *parent)
+    : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("newPlayerScrn"));
@@ -153,7 +152,6 @@ void newPlayerScrn::hndlAddingName()
     // open, and the player menu gains no row without its player.
     if (!DBManager::insertName(name, cash.text))
         return;
-    if (JacksScrn *casino = JacksScrn::existing())
-        casino->insertNewPlayer(name);
+    emit playerAdded(name);
     accept();
 }

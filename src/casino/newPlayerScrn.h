@@ -9,15 +9,14 @@ class newCnvBtn;
 // The add-player sheet: a name and a starting cash. It refuses an empty name, a name
 // the database cannot hold exactly, a name already in the player list and a cash
 // that is not a plain amount above $0 and at most $1,000,000,000; it stores the new
-// player and adds the name to the casino window's player menu only when the database
-// took it.
+// player and reports the name (playerAdded) only when the database took it.
 class newPlayerScrn : public QDialog
 {
     Q_OBJECT
 public:
-    // The open sheet, or a new one. The caller shows it modally (exec); it destroys
-    // itself when it closes.
-    static newPlayerScrn *instance();
+    // The open sheet, or a new one over parent (the window whose player menu opens it).
+    // The caller shows it modally (exec); it destroys itself when it closes.
+    static newPlayerScrn *instance(QWidget *parent);
     // The open sheet, or null; never builds one.
     static newPlayerScrn *existing();
 
@@ -31,11 +30,15 @@ public:
     newCnvBtn *cancelBtn = nullptr;
     QLabel *warnFld = nullptr;
 
+signals:
+    // The player was stored under this name; the sheet then closes accepted.
+    void playerAdded(const QString &name);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    newPlayerScrn();
+    explicit newPlayerScrn(QWidget *parent);
     void _CreateControls0();
     void cashFld_Open();
     void addBtn_Open();

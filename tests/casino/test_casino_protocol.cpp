@@ -91,6 +91,17 @@ public:
     void refundHalf() override { asked << QStringLiteral("refund"); }
 };
 
+// Hands the window a new panel of type P for a game it accepts; the panel, now the
+// window's.
+template <typename P>
+P *attachNew(JacksScrn *w, CasinoGame game)
+{
+    auto owned = std::make_unique<P>();
+    P *panel = owned.get();
+    w->attach(game, std::move(owned));
+    return panel;
+}
+
 // The captions of the buttons the faces show, in the window's order.
 QString shownFaces(const ButtonFaces &f)
 {
@@ -108,11 +119,9 @@ protected:
     {
         addStoredPlayer(QStringLiteral("Ann"), cashText, bet);
         JacksScrn *w = openBare();
-        w->attach(CasinoGame::JacksOrBetter, new JOB_Ctrn);
-        bj = new FakeBlackjack;
-        poker = new FakePoker;
-        w->attach(CasinoGame::Blackjack, bj);
-        w->attach(CasinoGame::ThreeCardPoker, poker);
+        attachNew<JOB_Ctrn>(w, CasinoGame::JacksOrBetter);
+        bj = attachNew<FakeBlackjack>(w, CasinoGame::Blackjack);
+        poker = attachNew<FakePoker>(w, CasinoGame::ThreeCardPoker);
         choosePlayer(w, QStringLiteral("Ann"));
         return w;
     }
@@ -411,15 +420,8 @@ TEST_F(CasinoProtocol, TheShownPanelGetsThePressesAndHasItsFacesDrawn)
     addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"), 5);
     addStoredPlayer(QStringLiteral("Bob"), QStringLiteral("50"), 2);
     JacksScrn *w = openBare();
-    auto *shownTable = new PlainTable;
-    auto *hiddenTable = new PlainTable;
-    w->attach(CasinoGame::ThreeCardPoker, shownTable);
-    w->attach(CasinoGame::Blackjack, hiddenTable);
-    PlainTable spare;
-    w->attach(CasinoGame::ThreeCardPoker, &spare);
-    w->attach(CasinoGame::Chooser, &spare);
-    EXPECT_EQ(w->panel(CasinoGame::ThreeCardPoker), shownTable) << "a second panel for a game";
-    EXPECT_EQ(spare.parent(), nullptr) << "a panel without a row was placed";
+    PlainTable *shownTable = attachNew<PlainTable>(w, CasinoGame::ThreeCardPoker);
+    PlainTable *hiddenTable = attachNew<PlainTable>(w, CasinoGame::Blackjack);
     EXPECT_EQ(w->menuItemNames().filter(QStringLiteral("Game")),
               (QStringList{"GameAbout", "GameCardPoker", "GameBlackjack"}));
 
@@ -457,6 +459,37 @@ TEST_F(CasinoProtocol, TheShownPanelGetsThePressesAndHasItsFacesDrawn)
     EXPECT_EQ(shownTable->calls, (QStringList{"deal", "stand", "double", "split", "surrender", "deal",
                                               "digit 7", "playerChosen"}));
     EXPECT_TRUE(hiddenTable->calls.isEmpty()) << hiddenTable->calls.join(',').toStdString();
+}
+
+// The window owns the panel it places; a panel it refuses is deleted, not left to leak.
+TEST_F(CasinoProtocol, APanelIsPlacedOnceAndARefusedOneIsDeleted)
+{
+    JacksScrn *w = openBare();
+    w->setGolfOpener([] {});
+    QPointer<PlainTable> placed = attachNew<PlainTable>(w, CasinoGame::ThreeCardPoker);
+    ASSERT_EQ(w->panel(CasinoGame::ThreeCardPoker), placed.data());
+    EXPECT_EQ(placed->parent(), w->surface());
+
+    const struct
+    {
+        CasinoGame game;
+        const char *why;
+    } refused[] = {
+        {CasinoGame::ThreeCardPoker, "a second panel for a game"},
+        {CasinoGame::Chooser, "a panel for a game without a row"},
+        {CasinoGame::Golf, "a panel for a game with its own window"},
+    };
+    for (const auto &c : refused) {
+        auto owned = std::make_unique<PlainTable>();
+        QPointer<PlainTable> spare = owned.get();
+        w->attach(c.game, std::move(owned));
+        EXPECT_TRUE(spare.isNull()) << c.why;
+        EXPECT_EQ(w->panel(c.game), c.game == CasinoGame::ThreeCardPoker ? placed.data() : nullptr)
+            << c.why;
+    }
+    w->attach(CasinoGame::Blackjack, nullptr);
+    EXPECT_EQ(w->panel(CasinoGame::Blackjack), nullptr);
+    EXPECT_FALSE(w->menuItemNames().contains(QStringLiteral("GameBlackjack")));
 }
 
 // The blackjack table's presses without a window: the money each asks of the host comes

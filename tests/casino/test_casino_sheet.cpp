@@ -186,6 +186,27 @@ TEST_F(AddPlayerSheet, AddsTheNameAboveTheLastRowWithoutChoosingIt)
     EXPECT_EQ(stored[1], (QStringList{typed, QStringLiteral("1250.50"), QStringLiteral("1")}));
 }
 
+// With a game on the table, adding a player shows the prompt row: the current player
+// stays, and the deal button stays hidden until a player and the game are chosen again.
+TEST_F(AddPlayerSheet, AnAddedPlayerHidesTheDealButtonUntilAPlayerIsChosen)
+{
+    addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"));
+    JacksScrn *w = open();
+    choosePlayer(w, QStringLiteral("Ann"));
+    w->menuItemAction(QStringLiteral("GameBlackjack"));
+    ASSERT_TRUE(w->dealBtn->isVisible());
+    withSheet(w, [this](newPlayerScrn *s) {
+        typeInto(s->nameFld, QStringLiteral("Bo"));
+        QTest::mouseClick(s->addBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(w->dealBtn->isHidden());
+    EXPECT_TRUE(w->dealTxt->isHidden());
+    EXPECT_EQ(w->getCurPlayer(), QStringLiteral("Ann"));
+    choosePlayer(w, QStringLiteral("Bo"));
+    w->menuItemAction(QStringLiteral("GameBlackjack"));
+    EXPECT_TRUE(w->dealBtn->isVisible());
+}
+
 TEST_F(AddPlayerSheet, AFailedInsertAddsNoRow)
 {
     addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"));

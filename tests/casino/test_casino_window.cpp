@@ -439,7 +439,7 @@ TEST_F(CasinoWindow, MenuEnablesOnlyWhatThisWindowCanDo)
     EXPECT_TRUE(w->Pref_Ctrn1->isVisible());
 
     // An attached game brings its item.
-    w->attach(CasinoGame::JacksOrBetter, new JOB_Ctrn);
+    w->attach(CasinoGame::JacksOrBetter, std::make_unique<JOB_Ctrn>());
     w->setGolfOpener([] {});
     handled = w->menuItemNames();
     for (const char *name : {"GameJacksOrBetter", "GameGolfCardGame"})
