@@ -3,6 +3,7 @@
 #include "cards/Pictures.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
+#include "poker/IndexedCnv.h"
 #include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
@@ -12,23 +13,9 @@
 #include <QPointer>
 #include <QTimer>
 
-// Control array members: the index is the card position they stand for.
-// (Their own namespace, as the panel's accessors take the same names.)
+// The number labels' control array: the index is the card position they stand for.
+// (Their own namespace, as the panel's accessor takes the same name.)
 namespace JOB {
-
-class cardCnv : public myBufferedCnv
-{
-public:
-    cardCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
-    const int index;
-};
-
-class holdCnv : public myBufferedCnv
-{
-public:
-    holdCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
-    const int index;
-};
 
 class numTxt : public QLabel
 {
@@ -70,7 +57,7 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
     greenSurf_ = surf;
 
     for (int i = 0; i < JobHand::kHandSize; ++i) {
-        auto *c = new JOB::cardCnv(i, surf);
+        auto *c = new IndexedCnv(i, surf);
         c->setObjectName(QStringLiteral("cardCnv%1").arg(i));
         c->setGeometry(QRect(QPoint(64 + 100 * i, 80), TableStyle::kCardSize));
         c->setFocusPolicy(Qt::NoFocus);
@@ -94,7 +81,7 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
         numTxt_[i] = t;
     }
     for (int i = 0; i < JobHand::kHandSize; ++i) {
-        auto *h = new JOB::holdCnv(i, surf);
+        auto *h = new IndexedCnv(i, surf);
         h->setObjectName(QStringLiteral("holdCnv%1").arg(i));
         h->setGeometry(68 + 100 * i, 208, 65, 29);
         h->setFocusPolicy(Qt::NoFocus);

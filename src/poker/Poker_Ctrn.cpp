@@ -7,6 +7,7 @@
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
 #include "casino/CasinoWidgets.h"
+#include "poker/IndexedCnv.h"
 #include "shell/TableStyle.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
@@ -42,25 +43,6 @@ void drawSpot(QPainter &g, const QPixmap *picture)
 
 } // namespace
 
-// The two card-slot arrays; a member knows its index in its row.
-namespace TCP {
-
-class dlrCardCnv : public myBufferedCnv
-{
-public:
-    dlrCardCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
-    const int index;
-};
-
-class plCardCnv : public myBufferedCnv
-{
-public:
-    plCardCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
-    const int index;
-};
-
-} // namespace TCP
-
 Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     : PokerPanel(parent)
 {
@@ -75,22 +57,22 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
                                         TableStyle::kLightYellow);
     staticText1_->setObjectName(QStringLiteral("StaticText1"));
 
-    for (int i = 0; i < TcpHand::kHandSize; ++i) {
-        auto *slot = new TCP::dlrCardCnv(i, s);
-        slot->setObjectName(QStringLiteral("dlrCardCnv%1").arg(i));
-        slot->setGeometry(QRect(QPoint(180 + 84 * i, 30), TableStyle::kCardSize));
-        slot->setFocusPolicy(Qt::NoFocus);
-        connect(slot, &myBufferedCnv::Paint, this, [this, i] { dlrCardCnv_Paint(i); });
-        dlrCardCnv_[i] = slot;
-    }
-    for (int i = 0; i < TcpHand::kHandSize; ++i) {
-        auto *slot = new TCP::plCardCnv(i, s);
-        slot->setObjectName(QStringLiteral("plCardCnv%1").arg(i));
-        slot->setGeometry(QRect(QPoint(180 + 84 * i, 170), TableStyle::kCardSize));
-        slot->setFocusPolicy(Qt::NoFocus);
-        connect(slot, &myBufferedCnv::Paint, this, [this, i] { plCardCnv_Paint(i); });
-        plCardCnv_[i] = slot;
-    }
+    // The two card-slot arrays, the dealer's row first; each slot is drawn by its row's
+    // paint handler.
+    using SlotPaint = void (Poker_Ctrn::*)(int);
+    const auto slotRow = [this, s](const char *name, int top, SlotPaint paint,
+                                   std::array<myBufferedCnv *, TcpHand::kHandSize> &row) {
+        for (int i = 0; i < TcpHand::kHandSize; ++i) {
+            auto *slot = new IndexedCnv(i, s);
+            slot->setObjectName(QLatin1String(name) + QString::number(i));
+            slot->setGeometry(QRect(QPoint(180 + 84 * i, top), TableStyle::kCardSize));
+            slot->setFocusPolicy(Qt::NoFocus);
+            connect(slot, &myBufferedCnv::Paint, this, [this, paint, i] { (this->*paint)(i); });
+            row[i] = slot;
+        }
+    };
+    slotRow("dlrCardCnv", 30, &Poker_Ctrn::dlrCardCnv_Paint, dlrCardCnv_);
+    slotRow("plCardCnv", 170, &Poker_Ctrn::plCardCnv_Paint, plCardCnv_);
 
     // The player's name as typed, never as markup.
     playerTxt_ = CasinoWidgets::label(s, QString(), QRect(220, 144, 160, 20),
