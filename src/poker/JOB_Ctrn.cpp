@@ -5,6 +5,7 @@
 #include "cards/cards.h"
 #include "poker/IndexedCnv.h"
 #include "shell/TableStyle.h"
+#include "shell/Timers.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 
@@ -36,7 +37,8 @@ namespace {
 
 constexpr int kPanelWidth = 600;
 constexpr int kPanelHeight = 294;
-constexpr int kRefreshMs = 5000;
+// The finished hand stays on show this long before the table goes back to card backs.
+constexpr std::chrono::milliseconds kRefresh{5000};
 
 } // namespace
 
@@ -92,11 +94,8 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
     resultCnv_->setGeometry(10, 10, 400, 24);
     resultCnv_->setFocusPolicy(Qt::NoFocus);
 
-    refreshTimer_ = new QTimer(this);
-    refreshTimer_->setObjectName(QStringLiteral("refreshTimer"));
-    refreshTimer_->setSingleShot(true);
-    refreshTimer_->setInterval(kRefreshMs);
-    connect(refreshTimer_, &QTimer::timeout, this, &JOB_Ctrn::refreshTimer_Action);
+    refreshTimer_ = Timers::make(this, "refreshTimer", kRefresh, Timers::Shot::Single,
+                                 &JOB_Ctrn::refreshTimer_Action);
 
     myshufThread_ = new ShufThread(this);
     myshufThread_->setObjectName(QStringLiteral("myshufThread"));

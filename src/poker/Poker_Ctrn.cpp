@@ -9,6 +9,7 @@
 #include "casino/CasinoWidgets.h"
 #include "poker/IndexedCnv.h"
 #include "shell/TableStyle.h"
+#include "shell/Timers.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 
@@ -22,8 +23,9 @@ namespace {
 
 constexpr int kPanelWidth = 600;
 constexpr int kPanelHeight = 294;
-constexpr int kDealMs = 300;
-constexpr int kRefreshMs = 4000;
+// One card of the reveal a tick; the finished hand stays on show this long.
+constexpr std::chrono::milliseconds kDeal{300};
+constexpr std::chrono::milliseconds kRefresh{4000};
 
 // A plain canvas on the table, drawn by its owner's paint handler.
 Canvas *tableCnv(QWidget *parent, const QString &name, const QRect &r, Canvas::PaintHandler paint)
@@ -79,11 +81,8 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
                                       TableStyle::kLightYellow);
     playerTxt_->setObjectName(QStringLiteral("playerTxt"));
 
-    refreshTimer_ = new QTimer(this);
-    refreshTimer_->setObjectName(QStringLiteral("RefreshTimer"));
-    refreshTimer_->setSingleShot(true);
-    refreshTimer_->setInterval(kRefreshMs);
-    connect(refreshTimer_, &QTimer::timeout, this, &Poker_Ctrn::RefreshTimer_Action);
+    refreshTimer_ = Timers::make(this, "RefreshTimer", kRefresh, Timers::Shot::Single,
+                                 &Poker_Ctrn::RefreshTimer_Action);
 
     resultCnv_ = tableCnv(s, QStringLiteral("resultCnv"), QRect(10, 170, 158, 54),
                           [this](QPainter &g) { resultCnv_Paint(g); });
@@ -119,11 +118,8 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     myshufThread_->setObjectName(QStringLiteral("myshufThread"));
     connect(myshufThread_, &ShufThread::Run, this, &Poker_Ctrn::myshufThread_Run);
 
-    dealTimer_ = new QTimer(this);
-    dealTimer_->setObjectName(QStringLiteral("dealTimer"));
-    dealTimer_->setSingleShot(false);
-    dealTimer_->setInterval(kDealMs);
-    connect(dealTimer_, &QTimer::timeout, this, &Poker_Ctrn::dealTimer_Action);
+    dealTimer_ = Timers::make(this, "dealTimer", kDeal, Timers::Shot::Repeating,
+                              &Poker_Ctrn::dealTimer_Action);
 
     GreenTurf_Open();
     Event_Open();
@@ -154,7 +150,7 @@ void Poker_Ctrn::GreenTurf_Open()
 
 void Poker_Ctrn::Event_Open()
 {
-    dealTimer_->setInterval(kDealMs);
+    dealTimer_->setInterval(kDeal);
 }
 
 void Poker_Ctrn::dlrCardCnv_Paint(int index)
