@@ -241,7 +241,7 @@ void Poker_Ctrn::init()
     myshufThread_->start();
     hasBeenInited = true;
     refreshTable();
-    emit setButtons(0);
+    emit setButtons(NoAnte);
 }
 
 void Poker_Ctrn::checkReinit()
@@ -284,7 +284,7 @@ void Poker_Ctrn::playerFolds()
         return;
     refreshDealerSlots();
     QPointer<Poker_Ctrn> self(this);
-    emit setButtons(3);
+    emit setButtons(HandOver);
     if (!self || hand_.dealCount() != 3)
         return;
     refreshTimer_->start();
@@ -360,7 +360,7 @@ void Poker_Ctrn::dealTimer_Action()
     Globals::gPlaySound(Res::cardDeal2());
     if (hand_.dealCount() == 2) {
         dealTimer_->stop();
-        emit setButtons(2);
+        emit setButtons(CardsDealt);
     }
 }
 
@@ -388,7 +388,7 @@ void Poker_Ctrn::decideWinner()
     emit addWinnings(result->multiple);
     if (!self || hand_.handNo() != decided)
         return;
-    emit setButtons(3);
+    emit setButtons(HandOver);
     if (!self || hand_.handNo() != decided)
         return;
     refreshTimer_->start();
@@ -404,7 +404,7 @@ void Poker_Ctrn::reinit()
     hand_.clear();
     refreshTable();
     QPointer<Poker_Ctrn> self(this);
-    emit setButtons(0);
+    emit setButtons(NoAnte);
     if (!self)
         return;
     // The same deck again, shuffled before its first card is dealt.
