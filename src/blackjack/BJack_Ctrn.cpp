@@ -43,7 +43,7 @@ Sound *soundOf(BJSound sound)
 } // namespace
 
 BJack_Ctrn::BJack_Ctrn(QWidget *parent)
-    : BlackjackPanel(parent)
+    : CardTablePanel(parent)
 {
     setObjectName(QStringLiteral("BJack_Ctrn"));
     setFixedSize(kPanelWidth, kPanelHeight);
@@ -192,19 +192,6 @@ void BJack_Ctrn::init()
     myShufThread_->start();
     hand_.newShoe(int(myCards_->myDeck.size()) - 1);
     hasBeenInited = true;
-}
-
-void BJack_Ctrn::checkReinit()
-{
-    if (hand_.phase() != BJackHand::Phase::Settled)
-        return;
-    refreshTimer_->stop();
-    reinit();
-}
-
-bool BJack_Ctrn::allowBet()
-{
-    return hand_.allowBet();
 }
 
 void BJack_Ctrn::doTheDeal()

@@ -43,7 +43,7 @@ constexpr std::chrono::milliseconds kRefresh{5000};
 } // namespace
 
 JOB_Ctrn::JOB_Ctrn(QWidget *parent)
-    : CasinoPanel(parent)
+    : CardTablePanel(parent)
 {
     setObjectName(QStringLiteral("JOB_Ctrn"));
     setFixedSize(kPanelWidth, kPanelHeight);
@@ -212,17 +212,10 @@ void JOB_Ctrn::digitPressed(int digit)
     holdACard(digit - 1);
 }
 
-void JOB_Ctrn::checkReinit()
+bool JOB_Ctrn::finishedHandShown() const
 {
-    if (reinitComplete_ || !myCards_)
-        return;
-    refreshTimer_->stop();
-    reinit();
-}
-
-bool JOB_Ctrn::allowBet()
-{
-    return hand_.allowBet();
+    // Before init there is no deck, and no hand to clear.
+    return !reinitComplete_ && myCards_;
 }
 
 void JOB_Ctrn::doTheDeal()

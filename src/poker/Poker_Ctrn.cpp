@@ -46,7 +46,7 @@ void drawSpot(QPainter &g, const QPixmap *picture)
 } // namespace
 
 Poker_Ctrn::Poker_Ctrn(QWidget *parent)
-    : PokerPanel(parent)
+    : CardTablePanel(parent)
 {
     setObjectName(QStringLiteral("Poker_Ctrn"));
     setFixedSize(kPanelWidth, kPanelHeight);
@@ -242,19 +242,6 @@ void Poker_Ctrn::init()
     hasBeenInited = true;
     refreshTable();
     emit setButtons(NoAnte);
-}
-
-void Poker_Ctrn::checkReinit()
-{
-    if (hand_.reinitComplete())
-        return;
-    refreshTimer_->stop();
-    reinit();
-}
-
-bool Poker_Ctrn::allowBet()
-{
-    return hand_.allowBet();
 }
 
 void Poker_Ctrn::doTheDeal()
