@@ -8,6 +8,7 @@
 #include "cards/cards.h"
 #include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
+#include "shell/Timers.h"
 #include "shell/controls/Canvas.h"
 #include "shell/dialogs/WindowKit.h"
 
@@ -22,6 +23,11 @@ namespace {
 
 constexpr int kPanelWidth = 600;
 constexpr int kPanelHeight = 294;
+// One of the four first cards a tick; one dealer's draw a tick; the settled hand stays
+// on show this long.
+constexpr std::chrono::milliseconds kDeal{300};
+constexpr std::chrono::milliseconds kDealerDraw{1300};
+constexpr std::chrono::milliseconds kRefresh{4000};
 
 Sound *soundOf(BJSound sound)
 {
@@ -37,7 +43,7 @@ Sound *soundOf(BJSound sound)
 } // namespace
 
 BJack_Ctrn::BJack_Ctrn(QWidget *parent)
-    : BlackjackPanel(parent)
+    : CardTablePanel(parent)
 {
     setObjectName(QStringLiteral("BJack_Ctrn"));
     setFixedSize(kPanelWidth, kPanelHeight);
@@ -87,21 +93,12 @@ BJack_Ctrn::BJack_Ctrn(QWidget *parent)
     DeckFld_ = TableLabels::label(t, QString(), QRect(10, 30, 110, 18), Qt::black, left, 10);
     DeckFld_->setObjectName(QStringLiteral("DeckFld"));
 
-    dealTimer_ = new QTimer(this);
-    dealTimer_->setObjectName(QStringLiteral("dealTimer"));
-    dealTimer_->setInterval(500);
-    connect(dealTimer_, &QTimer::timeout, this, &BJack_Ctrn::dealTimer_Action);
-
-    refreshTimer_ = new QTimer(this);
-    refreshTimer_->setObjectName(QStringLiteral("refreshTimer"));
-    refreshTimer_->setSingleShot(true);
-    refreshTimer_->setInterval(4000);
-    connect(refreshTimer_, &QTimer::timeout, this, &BJack_Ctrn::refreshTimer_Action);
-
-    dealerHandTimer_ = new QTimer(this);
-    dealerHandTimer_->setObjectName(QStringLiteral("dealerHandTimer"));
-    dealerHandTimer_->setInterval(1300);
-    connect(dealerHandTimer_, &QTimer::timeout, this, &BJack_Ctrn::dealerHandTimer_Action);
+    dealTimer_ = Timers::make(this, "dealTimer", kDeal, Timers::Shot::Repeating,
+                              &BJack_Ctrn::dealTimer_Action);
+    refreshTimer_ = Timers::make(this, "refreshTimer", kRefresh, Timers::Shot::Single,
+                                 &BJack_Ctrn::refreshTimer_Action);
+    dealerHandTimer_ = Timers::make(this, "dealerHandTimer", kDealerDraw, Timers::Shot::Repeating,
+                                    &BJack_Ctrn::dealerHandTimer_Action);
 
     myShufThread_ = new ShufThread(this);
     myShufThread_->setObjectName(QStringLiteral("myShufThread"));
@@ -130,7 +127,7 @@ void BJack_Ctrn::greenTurf_Open()
 
 void BJack_Ctrn::Event_Open()
 {
-    dealTimer_->setInterval(300);
+    dealTimer_->setInterval(kDeal);
 }
 
 // ---------------------------------------------------------------------------
@@ -195,19 +192,6 @@ void BJack_Ctrn::init()
     myShufThread_->start();
     hand_.newShoe(int(myCards_->myDeck.size()) - 1);
     hasBeenInited = true;
-}
-
-void BJack_Ctrn::checkReinit()
-{
-    if (hand_.phase() != BJackHand::Phase::Settled)
-        return;
-    refreshTimer_->stop();
-    reinit();
-}
-
-bool BJack_Ctrn::allowBet()
-{
-    return hand_.allowBet();
 }
 
 void BJack_Ctrn::doTheDeal()

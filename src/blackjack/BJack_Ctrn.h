@@ -1,6 +1,7 @@
 #pragma once
 #include "blackjack/BJackRules.h"
 #include "blackjack/BlackjackPanel.h"
+#include "casino/CardTablePanel.h"
 
 #include <memory>
 #include <vector>
@@ -20,7 +21,7 @@ class cards;
 // performs the steps it reports, in order: canvases, sounds, timers and the two events.
 // It handles no money: its presses ask the host for the stakes (BlackjackPanel), and the
 // host credits what addWinnings reports.
-class BJack_Ctrn : public BlackjackPanel
+class BJack_Ctrn : public CardTablePanel<BlackjackPanel, BJackHand>
 {
     Q_OBJECT
 public:
@@ -29,8 +30,6 @@ public:
 
     // CasinoPanel
     void init() override;
-    void checkReinit() override;
-    bool allowBet() override;
     void doTheDeal() override;
 
     // BlackjackPanel: each changes nothing outside the player's turn.
@@ -65,7 +64,6 @@ public:
     QTimer *dealerHandTimer() const { return dealerHandTimer_; }
 
     // Read-only views for the window's tests.
-    const BJackHand &hand() const { return hand_; }
     QString theResultTxt() const { return hand_.resultText(); }
     // Tests only: the shoe after init, so its order can be stacked before the deal. The
     // reshuffle at the cut point replaces a stacked order again.
@@ -84,7 +82,10 @@ private:
 
     void firstDealCheck();
     bool askAboutIns(bool isEvenMoney);
-    void reinit();
+    // CardTablePanel
+    bool finishedHandShown() const override { return hand_.phase() == BJackHand::Phase::Settled; }
+    QTimer *endOfHandTimer() const override { return refreshTimer_; }
+    void reinit() override;
     // Empties the table (timers, hand, added and first card slots, labels) and reports
     // what that raises; true when the shoe is past its cut point. The panel may be gone
     // afterwards: callers check before going on.
@@ -99,7 +100,6 @@ private:
     void addCardCnv(bool dealer, const BJEvent &e);
     void closeExtraCardCnvs();
 
-    BJackHand hand_;
     std::shared_ptr<cards> myCards_;
 
     QWidget *greenTurf_ = nullptr;

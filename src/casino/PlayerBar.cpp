@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -220,8 +221,12 @@ bool PlayerBar::askChange()
     box.setIcon(QMessageBox::Warning);
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(QStringLiteral("Quorvel"));
-    box.setText(QStringLiteral("You have more than the refinance total of $1000. "
-                               "Do you want to change your cash to $1,000?"));
+    // The refinance total in whole dollars, once plain and once with "," between thousands.
+    const qint64 total = qint64(CasinoMoney::kRefinanceCash);
+    box.setText(QStringLiteral("You have more than the refinance total of $%1. "
+                               "Do you want to change your cash to $%2?")
+                    .arg(QString::number(total),
+                         QLocale(QLocale::English, QLocale::UnitedStates).toString(total)));
     box.setInformativeText(QStringLiteral("Click 'Cancel' to leave your current cash. "));
     QPushButton *change = box.addButton(QStringLiteral("Change $"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);

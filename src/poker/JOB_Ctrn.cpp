@@ -3,7 +3,9 @@
 #include "cards/Pictures.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
+#include "poker/IndexedCnv.h"
 #include "shell/TableStyle.h"
+#include "shell/Timers.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 
@@ -12,23 +14,9 @@
 #include <QPointer>
 #include <QTimer>
 
-// Control array members: the index is the card position they stand for.
-// (Their own namespace, as the panel's accessors take the same names.)
+// The number labels' control array: the index is the card position they stand for.
+// (Their own namespace, as the panel's accessor takes the same name.)
 namespace JOB {
-
-class cardCnv : public myBufferedCnv
-{
-public:
-    cardCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
-    const int index;
-};
-
-class holdCnv : public myBufferedCnv
-{
-public:
-    holdCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
-    const int index;
-};
 
 class numTxt : public QLabel
 {
@@ -49,12 +37,13 @@ namespace {
 
 constexpr int kPanelWidth = 600;
 constexpr int kPanelHeight = 294;
-constexpr int kRefreshMs = 5000;
+// The finished hand stays on show this long before the table goes back to card backs.
+constexpr std::chrono::milliseconds kRefresh{5000};
 
 } // namespace
 
 JOB_Ctrn::JOB_Ctrn(QWidget *parent)
-    : CasinoPanel(parent)
+    : CardTablePanel(parent)
 {
     setObjectName(QStringLiteral("JOB_Ctrn"));
     setFixedSize(kPanelWidth, kPanelHeight);
@@ -70,7 +59,7 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
     greenSurf_ = surf;
 
     for (int i = 0; i < JobHand::kHandSize; ++i) {
-        auto *c = new JOB::cardCnv(i, surf);
+        auto *c = new IndexedCnv(i, surf);
         c->setObjectName(QStringLiteral("cardCnv%1").arg(i));
         c->setGeometry(QRect(QPoint(64 + 100 * i, 80), TableStyle::kCardSize));
         c->setFocusPolicy(Qt::NoFocus);
@@ -94,7 +83,7 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
         numTxt_[i] = t;
     }
     for (int i = 0; i < JobHand::kHandSize; ++i) {
-        auto *h = new JOB::holdCnv(i, surf);
+        auto *h = new IndexedCnv(i, surf);
         h->setObjectName(QStringLiteral("holdCnv%1").arg(i));
         h->setGeometry(68 + 100 * i, 208, 65, 29);
         h->setFocusPolicy(Qt::NoFocus);
@@ -105,11 +94,8 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
     resultCnv_->setGeometry(10, 10, 400, 24);
     resultCnv_->setFocusPolicy(Qt::NoFocus);
 
-    refreshTimer_ = new QTimer(this);
-    refreshTimer_->setObjectName(QStringLiteral("refreshTimer"));
-    refreshTimer_->setSingleShot(true);
-    refreshTimer_->setInterval(kRefreshMs);
-    connect(refreshTimer_, &QTimer::timeout, this, &JOB_Ctrn::refreshTimer_Action);
+    refreshTimer_ = Timers::make(this, "refreshTimer", kRefresh, Timers::Shot::Single,
+                                 &JOB_Ctrn::refreshTimer_Action);
 
     myshufThread_ = new ShufThread(this);
     myshufThread_->setObjectName(QStringLiteral("myshufThread"));
@@ -226,17 +212,10 @@ void JOB_Ctrn::digitPressed(int digit)
     holdACard(digit - 1);
 }
 
-void JOB_Ctrn::checkReinit()
+bool JOB_Ctrn::finishedHandShown() const
 {
-    if (reinitComplete_ || !myCards_)
-        return;
-    refreshTimer_->stop();
-    reinit();
-}
-
-bool JOB_Ctrn::allowBet()
-{
-    return hand_.allowBet();
+    // Before init there is no deck, and no hand to clear.
+    return !reinitComplete_ && myCards_;
 }
 
 void JOB_Ctrn::doTheDeal()

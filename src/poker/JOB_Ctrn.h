@@ -1,4 +1,5 @@
 #pragma once
+#include "casino/CardTablePanel.h"
 #include "casino/CasinoPanel.h"
 #include "poker/JobRules.h"
 
@@ -21,7 +22,7 @@ class myBufferedCnv;
 // The panel handles no money: it asks its host for the stake of a new hand
 // before the deal, and the host credits the multiple this panel reports
 // through addWinnings.
-class JOB_Ctrn : public CasinoPanel
+class JOB_Ctrn : public CardTablePanel<CasinoPanel, JobHand>
 {
     Q_OBJECT
 public:
@@ -30,8 +31,6 @@ public:
 
     // CasinoPanel
     void init() override;
-    void checkReinit() override;
-    bool allowBet() override;
     void doTheDeal() override;
     // Deals a new hand, or draws while the holds are open.
     void dealPressed() override;
@@ -54,9 +53,8 @@ public:
     QTimer *refreshTimer() const;
     ShufThread *myshufThread() const;
 
-    // Read-only views of the hand, for tests.
-    const JobHand &hand() const { return hand_; }
-    // The text last drawn on the pay line ("" while it is blank).
+    // Read-only views, for tests. The text last drawn on the pay line ("" while it is
+    // blank).
     QString payLine() const { return payLine_; }
     bool reinitComplete() const { return reinitComplete_; }
 
@@ -80,9 +78,11 @@ private:
     void refreshCardFaces();
     void getCards();
     void hndlEndRound();
-    void reinit();
+    // CardTablePanel
+    bool finishedHandShown() const override;
+    QTimer *endOfHandTimer() const override { return refreshTimer_; }
+    void reinit() override;
 
-    JobHand hand_;
     std::shared_ptr<cards> myCards_;
     bool reinitComplete_ = false;
     QString payLine_;

@@ -1,9 +1,5 @@
 #include "poker/PokerPanel.h"
 
-namespace {
-constexpr int kHandOver = 3;
-} // namespace
-
 PokerPanel::PokerPanel(QWidget *parent)
     : CasinoPanel(parent)
 {
@@ -15,28 +11,28 @@ void PokerPanel::showState(int buttonState)
 {
     ButtonFaces faces;
     switch (buttonState) {
-    case 0:
+    case NoAnte:
         break;
-    case 1:
+    case AntePlaced:
         faces.deal = {true, QStringLiteral("Deal")};
         break;
-    case 2:
+    case CardsDealt:
         faces.deal = {true, QStringLiteral("Play")};
         faces.stand = {true, QStringLiteral("Fold")};
         break;
-    case kHandOver:
+    case HandOver:
         faces.deal = {true, QStringLiteral("Reset")};
         break;
     default:
         return;
     }
-    buttonState_ = buttonState;
+    buttonState_ = ButtonState(buttonState);
     setButtonFaces(faces);
 }
 
 void PokerPanel::dealPressed()
 {
-    if (buttonState_ == kHandOver)
+    if (buttonState_ == HandOver)
         checkReinit();
     else
         doTheDeal();

@@ -9,9 +9,13 @@ class PokerPanel : public CasinoPanel
 {
     Q_OBJECT
 public:
+    // The states setButtons raises, by their numbers: no ante (deal button hidden), ante
+    // placed ("Deal"), cards dealt ("Play" and "Fold"), hand over ("Reset").
+    enum ButtonState : int { NoAnte = 0, AntePlaced = 1, CardsDealt = 2, HandOver = 3 };
+
     explicit PokerPanel(QWidget *parent = nullptr);
 
-    // The hand ends without payout; the panel then raises setButtons(3).
+    // The hand ends without payout; the panel then raises setButtons(HandOver).
     virtual void playerFolds() = 0;
 
     // The deal button deals, plays ("Play") or clears the finished hand ("Reset").
@@ -22,12 +26,11 @@ public:
     void playerChosen() override;
 
 signals:
-    // 0 no ante (deal button hidden), 1 ante placed ("Deal"), 2 cards dealt ("Play" and
-    // "Fold"), 3 hand over ("Reset"); any other value changes nothing.
+    // A ButtonState; any other value changes nothing.
     void setButtons(int buttonState);
 
 private:
     void showState(int buttonState);
 
-    int buttonState_ = 0;
+    ButtonState buttonState_ = NoAnte;
 };

@@ -6,8 +6,10 @@
 #include "cards/Resources.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
+#include "poker/IndexedCnv.h"
 #include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
+#include "shell/Timers.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
 
@@ -21,8 +23,9 @@ namespace {
 
 constexpr int kPanelWidth = 600;
 constexpr int kPanelHeight = 294;
-constexpr int kDealMs = 300;
-constexpr int kRefreshMs = 4000;
+// One card of the reveal a tick; the finished hand stays on show this long.
+constexpr std::chrono::milliseconds kDeal{300};
+constexpr std::chrono::milliseconds kRefresh{4000};
 
 // A plain canvas on the table, drawn by its owner's paint handler.
 Canvas *tableCnv(QWidget *parent, const QString &name, const QRect &r, Canvas::PaintHandler paint)
@@ -42,27 +45,8 @@ void drawSpot(QPainter &g, const QPixmap *picture)
 
 } // namespace
 
-// The two card-slot arrays; a member knows its index in its row.
-namespace TCP {
-
-class dlrCardCnv : public myBufferedCnv
-{
-public:
-    dlrCardCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
-    const int index;
-};
-
-class plCardCnv : public myBufferedCnv
-{
-public:
-    plCardCnv(int position, QWidget *parent) : myBufferedCnv(parent), index(position) {}
-    const int index;
-};
-
-} // namespace TCP
-
 Poker_Ctrn::Poker_Ctrn(QWidget *parent)
-    : PokerPanel(parent)
+    : CardTablePanel(parent)
 {
     setObjectName(QStringLiteral("Poker_Ctrn"));
     setFixedSize(kPanelWidth, kPanelHeight);
@@ -75,33 +59,30 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
                                       TableStyle::kLightYellow);
     staticText1_->setObjectName(QStringLiteral("StaticText1"));
 
-    for (int i = 0; i < TcpHand::kHandSize; ++i) {
-        auto *slot = new TCP::dlrCardCnv(i, s);
-        slot->setObjectName(QStringLiteral("dlrCardCnv%1").arg(i));
-        slot->setGeometry(QRect(QPoint(180 + 84 * i, 30), TableStyle::kCardSize));
-        slot->setFocusPolicy(Qt::NoFocus);
-        connect(slot, &myBufferedCnv::Paint, this, [this, i] { dlrCardCnv_Paint(i); });
-        dlrCardCnv_[i] = slot;
-    }
-    for (int i = 0; i < TcpHand::kHandSize; ++i) {
-        auto *slot = new TCP::plCardCnv(i, s);
-        slot->setObjectName(QStringLiteral("plCardCnv%1").arg(i));
-        slot->setGeometry(QRect(QPoint(180 + 84 * i, 170), TableStyle::kCardSize));
-        slot->setFocusPolicy(Qt::NoFocus);
-        connect(slot, &myBufferedCnv::Paint, this, [this, i] { plCardCnv_Paint(i); });
-        plCardCnv_[i] = slot;
-    }
+    // The two card-slot arrays, the dealer's row first; each slot is drawn by its row's
+    // paint handler.
+    using SlotPaint = void (Poker_Ctrn::*)(int);
+    const auto slotRow = [this, s](const char *name, int top, SlotPaint paint,
+                                   std::array<myBufferedCnv *, TcpHand::kHandSize> &row) {
+        for (int i = 0; i < TcpHand::kHandSize; ++i) {
+            auto *slot = new IndexedCnv(i, s);
+            slot->setObjectName(QLatin1String(name) + QString::number(i));
+            slot->setGeometry(QRect(QPoint(180 + 84 * i, top), TableStyle::kCardSize));
+            slot->setFocusPolicy(Qt::NoFocus);
+            connect(slot, &myBufferedCnv::Paint, this, [this, paint, i] { (this->*paint)(i); });
+            row[i] = slot;
+        }
+    };
+    slotRow("dlrCardCnv", 30, &Poker_Ctrn::dlrCardCnv_Paint, dlrCardCnv_);
+    slotRow("plCardCnv", 170, &Poker_Ctrn::plCardCnv_Paint, plCardCnv_);
 
     // The player's name as typed, never as markup.
     playerTxt_ = TableLabels::label(s, QString(), QRect(220, 144, 160, 20),
                                     TableStyle::kLightYellow);
     playerTxt_->setObjectName(QStringLiteral("playerTxt"));
 
-    refreshTimer_ = new QTimer(this);
-    refreshTimer_->setObjectName(QStringLiteral("RefreshTimer"));
-    refreshTimer_->setSingleShot(true);
-    refreshTimer_->setInterval(kRefreshMs);
-    connect(refreshTimer_, &QTimer::timeout, this, &Poker_Ctrn::RefreshTimer_Action);
+    refreshTimer_ = Timers::make(this, "RefreshTimer", kRefresh, Timers::Shot::Single,
+                                 &Poker_Ctrn::RefreshTimer_Action);
 
     resultCnv_ = tableCnv(s, QStringLiteral("resultCnv"), QRect(10, 170, 158, 54),
                           [this](QPainter &g) { resultCnv_Paint(g); });
@@ -137,11 +118,8 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     myshufThread_->setObjectName(QStringLiteral("myshufThread"));
     connect(myshufThread_, &ShufThread::Run, this, &Poker_Ctrn::myshufThread_Run);
 
-    dealTimer_ = new QTimer(this);
-    dealTimer_->setObjectName(QStringLiteral("dealTimer"));
-    dealTimer_->setSingleShot(false);
-    dealTimer_->setInterval(kDealMs);
-    connect(dealTimer_, &QTimer::timeout, this, &Poker_Ctrn::dealTimer_Action);
+    dealTimer_ = Timers::make(this, "dealTimer", kDeal, Timers::Shot::Repeating,
+                              &Poker_Ctrn::dealTimer_Action);
 
     GreenTurf_Open();
     Event_Open();
@@ -172,7 +150,7 @@ void Poker_Ctrn::GreenTurf_Open()
 
 void Poker_Ctrn::Event_Open()
 {
-    dealTimer_->setInterval(kDealMs);
+    dealTimer_->setInterval(kDeal);
 }
 
 void Poker_Ctrn::dlrCardCnv_Paint(int index)
@@ -263,20 +241,7 @@ void Poker_Ctrn::init()
     myshufThread_->start();
     hasBeenInited = true;
     refreshTable();
-    emit setButtons(0);
-}
-
-void Poker_Ctrn::checkReinit()
-{
-    if (hand_.reinitComplete())
-        return;
-    refreshTimer_->stop();
-    reinit();
-}
-
-bool Poker_Ctrn::allowBet()
-{
-    return hand_.allowBet();
+    emit setButtons(NoAnte);
 }
 
 void Poker_Ctrn::doTheDeal()
@@ -306,7 +271,7 @@ void Poker_Ctrn::playerFolds()
         return;
     refreshDealerSlots();
     QPointer<Poker_Ctrn> self(this);
-    emit setButtons(3);
+    emit setButtons(HandOver);
     if (!self || hand_.dealCount() != 3)
         return;
     refreshTimer_->start();
@@ -382,7 +347,7 @@ void Poker_Ctrn::dealTimer_Action()
     Globals::gPlaySound(Res::cardDeal2());
     if (hand_.dealCount() == 2) {
         dealTimer_->stop();
-        emit setButtons(2);
+        emit setButtons(CardsDealt);
     }
 }
 
@@ -410,7 +375,7 @@ void Poker_Ctrn::decideWinner()
     emit addWinnings(result->multiple);
     if (!self || hand_.handNo() != decided)
         return;
-    emit setButtons(3);
+    emit setButtons(HandOver);
     if (!self || hand_.handNo() != decided)
         return;
     refreshTimer_->start();
@@ -426,7 +391,7 @@ void Poker_Ctrn::reinit()
     hand_.clear();
     refreshTable();
     QPointer<Poker_Ctrn> self(this);
-    emit setButtons(0);
+    emit setButtons(NoAnte);
     if (!self)
         return;
     // The same deck again, shuffled before its first card is dealt.

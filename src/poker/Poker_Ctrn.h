@@ -1,4 +1,5 @@
 #pragma once
+#include "casino/CardTablePanel.h"
 #include "poker/PokerPanel.h"
 #include "poker/TcpRules.h"
 #include "shell/controls/Canvas.h"
@@ -23,7 +24,7 @@ class myBufferedCnv;
 // Every stake is asked of the window (host()->decreCash()); the window may show
 // a message box meanwhile, so the table checks afterwards that it and its hand
 // are still there. The rules live in TcpHand; this panel draws from it.
-class Poker_Ctrn : public PokerPanel
+class Poker_Ctrn : public CardTablePanel<PokerPanel, TcpHand>
 {
     Q_OBJECT
 public:
@@ -32,8 +33,6 @@ public:
 
     // CasinoPanel
     void init() override;
-    void checkReinit() override;
-    bool allowBet() override;
     void doTheDeal() override;
     // PokerPanel
     void playerFolds() override;
@@ -57,8 +56,6 @@ public:
     ShufThread *myshufThread() const { return myshufThread_; }
     QTimer *dealTimer() const { return dealTimer_; }
 
-    // Read-only view of the hand.
-    const TcpHand &hand() const { return hand_; }
     // The light colour of the result line's last paint.
     QColor resultColour() const { return resultColour_; }
 
@@ -86,11 +83,13 @@ private:
     bool stakeBet(TcpHand::Bet bet);
     void play();
     void decideWinner();
-    void reinit();
+    // CardTablePanel
+    bool finishedHandShown() const override { return !hand_.reinitComplete(); }
+    QTimer *endOfHandTimer() const override { return refreshTimer_; }
+    void reinit() override;
     void refreshTable();
     void refreshDealerSlots();
 
-    TcpHand hand_;
     std::shared_ptr<cards> myCards_;
     QColor resultColour_;
 

@@ -11,6 +11,7 @@
 #include "cards/Pictures.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
+#include "shell/Timers.h"
 #include "shell/controls/Canvas.h"
 #include "shell/dialogs/WindowKit.h"
 
@@ -77,11 +78,8 @@ void splashScrn::CreateControls()
 
 void splashScrn::_CreateControls0()
 {
-    closeTimer_ = new QTimer(this);
-    closeTimer_->setObjectName(QStringLiteral("closeTimer"));
-    closeTimer_->setInterval(kShowMs);
-    closeTimer_->setSingleShot(false);
-    connect(closeTimer_, &QTimer::timeout, this, &splashScrn::closeTimer_Action);
+    closeTimer_ = Timers::make(this, "closeTimer", std::chrono::milliseconds(kShowMs),
+                               Timers::Shot::Single, &splashScrn::closeTimer_Action);
 
     // The title picture at its own size from the top left.
     Canvas1_ = new Canvas(this, [](QPainter &g) {

@@ -1,12 +1,11 @@
 // The blackjack table on its own, with a fake host: its controls, the timed reveal,
 // the drawing of each card slot, the question, the clearing and the statistics.
 #include "blackjack/BJack_Ctrn.h"
-#include "cards/AppPaths.h"
 #include "cards/Pictures.h"
 #include "cards/PrefsModule.h"
 #include "cards/Resources.h"
 #include "cards/cards.h"
-#include "support/TestEnv.h"
+#include "casino/panel_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,51 +33,20 @@ public:
     bool covers = true;
 };
 
-QStringList allCodes()
-{
-    QStringList codes;
-    for (const char *suit : {"c", "s", "h", "d"})
-        for (int rank = 1; rank <= 13; ++rank)
-            codes << QString::fromLatin1(suit) + QStringLiteral("%1").arg(rank, 2, 10, QLatin1Char('0'));
-    return codes;
-}
+using paneltest::allCodes;
 
 const QColor kEmpty(0x70, 0x8A, 0x7D);
 
-class BJackPanel : public ::testing::Test
+class BJackPanel : public paneltest::PanelTest<BJack_Ctrn, FakeHost>
 {
 protected:
     void SetUp() override
     {
         PrefsModule::initPrefs();
-        PrefsModule::prSoundOn = false;
-        AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-        // Every face a flat colour of its own, so a slot tells which card it shows.
-        cardPics::d.clear();
-        int n = 0;
-        for (const QString &code : allCodes()) {
-            faces.push_back(std::make_unique<QPixmap>(72, 96));
-            faces.back()->fill(QColor(20 + n, 200 - n, 60 + 3 * n));
-            cardPics::d.insert(code, faces.back().get());
-            ++n;
-        }
-        owner = std::make_unique<BJack_Ctrn>();
-        panel = owner.get();
-        panel->setHost(&host);
-        panel->show();
-        QObject::connect(panel, &CasinoPanel::addWinnings, panel,
-                         [this](double amount) { events << QStringLiteral("addWinnings(%1)").arg(amount); });
+        PanelTest::SetUp();
         QObject::connect(panel, &BlackjackPanel::setButtons, panel, [this](bool canSplit, bool handOver) {
             events << QStringLiteral("setButtons(%1,%2)").arg(canSplit).arg(handOver);
         });
-    }
-
-    void TearDown() override
-    {
-        owner.reset();
-        cardPics::d.clear();
-        faces.clear();
-        Res::releasePictures();
     }
 
     // A new shoe with these cards first (deal order: player, hole, player, up, then draws).
@@ -155,12 +122,6 @@ protected:
                 return b;
         return nullptr;
     }
-
-    FakeHost host;
-    std::vector<std::unique_ptr<QPixmap>> faces;
-    std::unique_ptr<BJack_Ctrn> owner;
-    BJack_Ctrn *panel = nullptr;
-    QStringList events;
 };
 
 } // namespace

@@ -1,18 +1,15 @@
-#include "cards/AppPaths.h"
 #include "cards/PrefsModule.h"
 #include "cards/Resources.h"
 #include "cards/Sound.h"
 #include "cards/Pictures.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
+#include "casino/panel_fixture.h"
 #include "poker/JOB_Ctrn.h"
 #include "shell/controls/myBufferedCnv.h"
 #include "support/ScopedHook.h"
-#include "support/TestEnv.h"
 
 #include <QLabel>
-#include <memory>
-#include <vector>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,29 +36,7 @@ public:
     bool takes = true;
 };
 
-QStringList allCodes()
-{
-    QStringList codes;
-    for (const char *suit : {"c", "s", "h", "d"})
-        for (int rank = 1; rank <= 13; ++rank)
-            codes << QString::fromLatin1(suit) + QStringLiteral("%1").arg(rank, 2, 10, QLatin1Char('0'));
-    return codes;
-}
-
-// Every face its own flat colour, so a canvas tells which card it shows.
-std::vector<std::unique_ptr<QPixmap>> installFlatFaces()
-{
-    std::vector<std::unique_ptr<QPixmap>> faces;
-    cardPics::d.clear();
-    int n = 0;
-    for (const QString &code : allCodes()) {
-        faces.push_back(std::make_unique<QPixmap>(72, 96));
-        faces.back()->fill(QColor(20 + n, 200 - n, 60 + 3 * n));
-        cardPics::d.insert(code, faces.back().get());
-        ++n;
-    }
-    return faces;
-}
+using paneltest::allCodes;
 
 // A shuffle sound that never ends by itself (as on a machine without audio).
 class EndlessSound : public Sound
@@ -106,35 +81,17 @@ QImage payImage(const QString &text)
 const QStringList kKingsDeck = {"c13", "d13", "h02", "s05", "c09",
                                 "h13", "s13", "d03", "s07", "h08", "c04", "d06"};
 
-class JobPanel : public ::testing::Test
+class JobPanel : public paneltest::PanelTest<JOB_Ctrn, FakeHost>
 {
 protected:
     void SetUp() override
     {
-        PrefsModule::prSoundOn = false;
-        // The card back and hold marker come from the built pictures.
-        AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-        faces = installFlatFaces();
-        owner = std::make_unique<JOB_Ctrn>();
-        panel = owner.get();
-        panel->setHost(&host);
-        panel->show();
-        events.clear();
+        PanelTest::SetUp();
         QObject::connect(panel, &JOB_Ctrn::setDealBtn, panel, [this](bool isDeal) {
             events << QStringLiteral("setDealBtn(%1)").arg(isDeal ? "true" : "false");
             // Whether the first card was on the table when the caption changed.
             cardsShownAtSignal << !panel->cardCnv(0)->lastImage().isNull();
         });
-        QObject::connect(panel, &CasinoPanel::addWinnings, panel,
-                         [this](double amount) { events << QStringLiteral("addWinnings(%1)").arg(amount); });
-    }
-
-    void TearDown() override
-    {
-        owner.reset();
-        cardPics::d.clear();
-        faces.clear();
-        Res::releasePictures();
     }
 
     void initStacked(const QStringList &deck)
@@ -161,12 +118,6 @@ protected:
 
     bool heldShown(int i) const { return panel->holdCnv(i)->lastImage() == holdImage(true); }
 
-    FakeHost host;
-    // Built after the picture folder is set, as the program builds it after start-up.
-    std::vector<std::unique_ptr<QPixmap>> faces;
-    std::unique_ptr<JOB_Ctrn> owner;
-    JOB_Ctrn *panel = nullptr;
-    QStringList events;
     QList<bool> cardsShownAtSignal;
 };
 
