@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -239,27 +240,92 @@ TEST_F(ProgramProcess, ASignalWhileTheDatabaseIsLockedStillEndsTheProgram)
     holder.exec("ROLLBACK");
 }
 
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Starts the program itself with the quitting signals' actions as given (in the child,
+// before it runs), and waits until it has loaded: its quitting signals are set up by then.
+bool startProgram(QProcess &program, std::function<void()> actions)
+{
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setChildProcessModifier(std::move(actions));
+    program.start(QStringLiteral(QUORVEL_TEST_APP_DIR "/bin/quorvel"), {});
+    if (!program.waitForStarted(10000))
+        return false;
+    // The handlers are in place before the program loads and writes its preferences.
+    const QString prefs = AppPaths::dataDir() + QStringLiteral("/zq09.prefs");
+    for (int i = 0; i < 500 && !QFileInfo::exists(prefs); ++i)
+        QThread::msleep(20);
+    return QFileInfo::exists(prefs);
+}
+
+// One line of a process's status file: a signal mask ("SigIgn", "SigCgt").
+quint64 signalMask(qint64 pid, const char *name)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(name) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().toULongLong(nullptr, 16);
+    return 0;
+}
+
+bool inMask(quint64 mask, int sig)
+{
+    return (mask >> (sig - 1)) & 1;
+}
+
 // The program itself, left on its splash window: each quitting signal ends it with
 // status 0 instead of killing it.
 TEST(ProgramSignals, EachQuittingSignalEndsTheProgramNormally)
 {
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    for (int sig : kQuitSignals) {
         SCOPED_TRACE(sig);
         const QString home = TestEnv::freshHome();
         QProcess program;
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(QUORVEL_TEST_APP_DIR "/bin/quorvel"), {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        // The handlers are in place before the program loads and writes its preferences.
-        const QString prefs = AppPaths::dataDir() + QStringLiteral("/zq09.prefs");
-        for (int i = 0; i < 500 && !QFileInfo::exists(prefs); ++i)
-            QThread::msleep(20);
-        ASSERT_TRUE(QFileInfo::exists(prefs)) << "the program did not start";
+        // Whatever this test was started with (nohup, a background job).
+        ASSERT_TRUE(startProgram(program, [] {
+            for (int s : kQuitSignals)
+                ::signal(s, SIG_DFL);
+        })) << "the program did not start";
         signalProcess(program, sig);
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
     }
+}
+
+// Started with SIGHUP and SIGINT ignored (under nohup, or as a background job), the
+// program keeps them ignored and runs on when they come; SIGTERM still ends it as Quit
+// does.
+TEST(ProgramSignals, SignalsThatCameIgnoredStayIgnored)
+{
+    TestEnv::freshHome();
+    QProcess program;
+    ASSERT_TRUE(startProgram(program, [] {
+        ::signal(SIGHUP, SIG_IGN);
+        ::signal(SIGINT, SIG_IGN);
+        ::signal(SIGTERM, SIG_DFL);
+    })) << "the program did not start";
+    const qint64 pid = program.processId();
+    ASSERT_GT(pid, 0);
+    const quint64 ignored = signalMask(pid, "SigIgn");
+    const quint64 caught = signalMask(pid, "SigCgt");
+    for (int sig : {SIGHUP, SIGINT}) {
+        SCOPED_TRACE(sig);
+        EXPECT_TRUE(inMask(ignored, sig));
+        EXPECT_FALSE(inMask(caught, sig));
+    }
+    EXPECT_TRUE(inMask(caught, SIGTERM));
+
+    signalProcess(program, SIGHUP);
+    signalProcess(program, SIGINT);
+    EXPECT_FALSE(program.waitForFinished(300)) << "an ignored signal ended the program";
+    signalProcess(program, SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 // Two copies started at the same moment, as a launcher clicked twice starts them: one is
