@@ -16,8 +16,15 @@
 #include "shell/dialogs/WindowKit.h"
 #include "shell/splashScrn.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace AppRoot {
 
@@ -109,21 +116,33 @@ QString singleCopyLockPath()
     return AppPaths::dataDir() + QStringLiteral("/Quorvel.lock");
 }
 
-bool claimSingleCopy(QLockFile &lock)
+SingleCopy::SingleCopy()
 {
-    AppPaths::ensureDataDir();
-    // A dead copy's lock is stale by its process, whatever its age.
-    lock.setStaleLockTime(0);
-    return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
+    // Without a configuration folder there is no player data to protect (nor a database).
+    if (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).isEmpty()
+        || !AppPaths::makeDataDir())
+        return;
+    fd_ = ::open(QFile::encodeName(singleCopyLockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+                 0600);
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+        return;
+    refused_ = errno == EWOULDBLOCK;
+    ::close(fd_);
+    fd_ = -1;
 }
 
-int run(int argc, char *argv[])
+SingleCopy::~SingleCopy()
+{
+    // The file is never removed: a copy that opened it just before would lock a file that
+    // no longer has a name, beside a new one that a third copy locks.
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+int run(int argc, char *argv[], const SingleCopy &copy)
 {
     App app(argc, argv);
-    QLockFile onlyCopy(singleCopyLockPath());
-    if (!claimSingleCopy(onlyCopy)) {
-        // The database belongs to the copy that runs: this one lets go of it at once.
-        DBManager::close();
+    if (copy.refused()) {
         WindowKit::showPlainMessage(QStringLiteral(
             "Quorvel is already open. Only one copy can run at a time, so that no "
             "player's cash is overwritten."));

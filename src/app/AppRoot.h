@@ -1,5 +1,4 @@
 #pragma once
-#include <QLockFile>
 #include <QString>
 
 class JacksScrn;
@@ -10,18 +9,38 @@ class JacksScrn;
 // switches between the casino window and the golf window. Nothing includes it but main().
 namespace AppRoot {
 
-// The whole program: the application object, start(), the event loop, finish(). Returns
-// the exit status.
-int run(int argc, char *argv[]);
-
 // One copy of the program at a time: every copy keeps the players' cash in memory and
 // stores it at each change, so a second copy would write over the first one's stores.
 // The lock lies beside the player database.
 QString singleCopyLockPath();
-// Takes the lock for the whole run; false when another running copy holds it. A lock left
-// by a copy that died is taken over. A lock that cannot be made for another reason (an
-// unwritable folder) does not stop the program, which then runs without stored players.
-bool claimSingleCopy(QLockFile &lock);
+
+// The single-copy lock, held while this object lives: main() claims it first of all,
+// before the application object and before the player database is touched, so that a
+// refused copy changes nothing. Plain POSIX (an flock on singleCopyLockPath(), through a
+// descriptor no child inherits): the kernel lets go of it when the copy ends, however it
+// ends, so a dead copy's leftover file is simply locked again. The file itself stays.
+class SingleCopy
+{
+public:
+    // Makes the data folder when it is missing and tries the lock at once, never waiting.
+    SingleCopy();
+    ~SingleCopy();
+    SingleCopy(const SingleCopy &) = delete;
+    SingleCopy &operator=(const SingleCopy &) = delete;
+
+    // True when another running copy holds the lock. A lock that cannot be made for another
+    // reason (an unwritable folder) refuses nothing: the program runs, as it can.
+    bool refused() const { return refused_; }
+
+private:
+    int fd_ = -1;
+    bool refused_ = false;
+};
+
+// The whole program once main() has claimed its copy: the application object; for a
+// refused copy the message that another copy is open, and exit status 0; otherwise
+// start(), the event loop, finish(). Returns the exit status.
+int run(int argc, char *argv[], const SingleCopy &copy);
 
 // The program's start-up once the application object exists: sounds, the message box
 // for the core's messages, quitting on the last window, the file types, install(), the

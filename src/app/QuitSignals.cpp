@@ -14,9 +14,14 @@
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kSignalCount = int(sizeof kSignals / sizeof kSignals[0]);
 
 // [0] is read by the event loop, [1] written by the handler.
 int pairFds[2] = {-1, -1};
+
+// For each of kSignals whether the handler was installed, and the action it replaced.
+bool taken[kSignalCount] = {};
+struct sigaction replaced[kSignalCount];
 
 extern "C" void onQuitSignal(int)
 {
@@ -54,17 +59,29 @@ QuitSignals::QuitSignals(QObject *parent)
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     active_ = true;
-    for (int sig : kSignals)
-        if (::sigaction(sig, &action, nullptr) != 0)
+    for (int i = 0; i < kSignalCount; ++i) {
+        // A signal that came ignored (nohup, a background job) or already handled stays so,
+        // as the one who started the program asked.
+        if (::sigaction(kSignals[i], nullptr, &replaced[i]) != 0) {
             active_ = false;
+            continue;
+        }
+        if (replaced[i].sa_handler != SIG_DFL)
+            continue;
+        taken[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
+        active_ = active_ && taken[i];
+    }
 }
 
 QuitSignals::~QuitSignals()
 {
     if (!notifier_)
         return;
-    for (int sig : kSignals)
-        ::signal(sig, SIG_DFL);
+    for (int i = 0; i < kSignalCount; ++i) {
+        if (taken[i])
+            ::sigaction(kSignals[i], &replaced[i], nullptr);
+        taken[i] = false;
+    }
     delete notifier_;
     closePair();
 }

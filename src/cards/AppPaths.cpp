@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include <utility>
 
@@ -37,18 +40,30 @@ QString dataDir()
         + QStringLiteral("/VLM");
 }
 
+bool makeDataDir()
+{
+    const QString dir = dataDir();
+    if (QFileInfo(dir).isDir())
+        return true;
+    // The folders above it as any program makes them; this one owner-only from the start.
+    if (!QDir().mkpath(QFileInfo(dir).absolutePath()))
+        return false;
+    const QByteArray native = QFile::encodeName(dir);
+    if (::mkdir(native.constData(), 0700) != 0)
+        return errno == EEXIST && QFileInfo(dir).isDir(); // another copy made it meanwhile
+    // A umask that takes the owner's own bits must not leave a folder its owner cannot use.
+    return ::chmod(native.constData(), 0700) == 0;
+}
+
 bool ensureDataDir()
 {
     const QString dir = dataDir();
-    if (QDir(dir).exists()) {
+    if (QFileInfo(dir).isDir()) {
         // A folder made earlier, by hand or by an older build, may be open to others.
         restrictToOwner(dir);
         return true;
     }
-    if (!QDir().mkpath(dir))
-        return false;
-    return QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ExeOwner);
+    return makeDataDir();
 }
 
 bool restrictToOwner(const QString &path)

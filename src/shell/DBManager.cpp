@@ -7,11 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -23,8 +28,11 @@ QVector<qint32> playerLastBet;
 
 namespace {
 
-const char kCreateTable[] = "CREATE TABLE PlayerData ( dataID INTEGER PRIMARY KEY, PlName VarChar, "
-                            "PlCash VarChar, PlBet VarChar )";
+// Another connection may have made the table since the probe that found none.
+const char kCreateTable[] = "CREATE TABLE IF NOT EXISTS PlayerData ( dataID INTEGER PRIMARY KEY, "
+                            "PlName VarChar, PlCash VarChar, PlBet VarChar )";
+// How long the opening waits for another connection's lock before it fails.
+constexpr int kOpeningBusyMs = 5000;
 const char kKey[] = QUORVEL_DB_KEY;
 
 // The open, keyed and checked database; null while not connected. Opened once
@@ -215,12 +223,15 @@ bool readRows(sqlite3 *db, EngineError &error, Players &players)
 
 // A new file is made empty with owner-only access before the engine opens it, so
 // the database (and the journals the engine gives the same mode) is never
-// readable by others, not even for a moment.
+// readable by others, not even for a moment. Plain open(): the worker makes no Qt object.
 bool createEmptyFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 // What opening the file gave: made on whichever thread opens it, shown nowhere
@@ -247,6 +258,10 @@ bool connect(const QString &path, sqlite3 *&db, EngineError &error, Players &pla
         recordEngineError(db, error, rc);
         return false;
     }
+    // Only one copy runs, but something else may hold the file for a moment (another
+    // program reading it). During play no wait: a store runs on the event loop, and a
+    // wait there would freeze the window.
+    sqlite3_busy_timeout(db, kOpeningBusyMs);
 
     int tables = 0;
     {
@@ -270,11 +285,13 @@ bool connect(const QString &path, sqlite3 *&db, EngineError &error, Players &pla
         return false;
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db, 0);
     return true;
 }
 
 // Everything of the start that shows nothing: the folder, a new file, the
-// connection and the players. Runs on the worker thread or inline.
+// connection and the players. Runs on the worker thread or inline, and makes no Qt
+// object (a QFile is one): Qt would take the worker for its main thread.
 Opening openFile()
 {
     Opening opening;
@@ -374,7 +391,15 @@ double cashValue(const QString &text)
 void startOpening()
 {
     discardOpening();
-    worker = std::thread([] { workerResult = openFile(); });
+    // Qt takes the first thread that asks for its thread data as its main thread, and a
+    // program whose main thread is not main()'s answers no input: ask here, on the
+    // caller's thread, before the worker exists.
+    QThread::currentThread();
+    try {
+        worker = std::thread([] { workerResult = openFile(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: check4Database opens the file itself.
+    }
 }
 
 bool check4Database()

@@ -16,7 +16,9 @@ extern QVector<qint32> playerLastBet;
 // Starts opening the database file on a worker thread, so that the key derivation
 // (most of a tenth of a second) runs while the window system starts. Shows nothing;
 // check4Database takes the result over. Needs only HOME / XDG_CONFIG_HOME, so the
-// program calls it before its application object exists.
+// program calls it before its application object exists, on main()'s thread: that
+// thread becomes Qt's main thread here. When no thread can be had, check4Database opens
+// the file itself.
 void startOpening();
 
 // Opens the database file (creating it, with its table, when it is missing),

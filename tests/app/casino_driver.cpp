@@ -1,20 +1,27 @@
 // Plays the real program as a user would, for the tests that end its process from
-// outside. It starts exactly as the program does (the database opened on a worker, then
-// AppRoot::start), clicks the splash window away, chooses the first stored player,
-// starts Jacks or Better from the chooser and plays one hand from a stacked deck (two
-// kings dealt; held, the draw brings the other two). It prints one line when it reaches
-// the step named by its argument, then waits in the event loop for whatever the test
-// does to it:
+// outside. It starts exactly as the program does (the single-copy lock, the database
+// opened on a worker, then AppRoot::start), clicks the splash window away, chooses the
+// first stored player, starts Jacks or Better from the chooser and plays one hand from a
+// stacked deck (two kings dealt; held, the draw brings the other two). It prints one line
+// when it reaches the step named by its argument, then waits in the event loop for
+// whatever the test does to it:
 //   stake  - the hand is dealt: "STAKE <cash>"
 //   result - the hand is drawn and credited: "RESULT <cash>"
 //   bet    - after the result the bet is raised by one (not yet stored): "BET <bet>"
+//   add    - as stake, for a player "Probe" with 100 added first through the add-player
+//            sheet (no stored player needed): "STAKE 99.00"
+// A copy refused by the single-copy lock prints "REFUSED" and ends with status 0, and a
+// start without its player database prints "FAILED ...". A message box would wait for a
+// click that never comes: each one is printed as "BOX <text>" instead.
 // It ends as the program does (exit status of the event loop).
 
 #include "app/AppRoot.h"
 #include "cards/AppPaths.h"
+#include "cards/Notifier.h"
 #include "cards/cards.h"
 #include "casino/JacksScrn.h"
 #include "casino/Pref_Ctrn.h"
+#include "casino/newPlayerScrn.h"
 #include "poker/JOB_Ctrn.h"
 #include "shell/App.h"
 #include "shell/DBManager.h"
@@ -23,6 +30,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -50,6 +58,35 @@ void typeKey(QWidget *target, Qt::Key key, const QString &text)
     QApplication::sendEvent(target, &press);
 }
 
+void choose(JacksScrn *w, int row)
+{
+    w->PlayerMenu->setCurrentIndex(row);
+    emit w->PlayerMenu->activated(row);
+}
+
+// As a user adds a player: the player menu's last row opens the add-player sheet, which
+// is filled in and confirmed. Returns the new player's row.
+int addPlayer(JacksScrn *w)
+{
+    QTimer::singleShot(0, [] {
+        newPlayerScrn *sheet = newPlayerScrn::existing();
+        if (!sheet)
+            fail("the add-player sheet did not open");
+        sheet->nameFld->setText(QStringLiteral("Probe"));
+        sheet->cashFld->setText(QStringLiteral("100"));
+        QTest::mouseClick(sheet->addBtn, Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { fail("the add-player sheet stayed open"); });
+    stuck.start(10000);
+    const int rows = w->PlayerMenu->count();
+    choose(w, rows - 1);
+    if (w->PlayerMenu->count() != rows + 1)
+        fail("no player was added");
+    return rows - 1;
+}
+
 void play(const QByteArray &step)
 {
     if (splashScrn *splash = splashScrn::instance())
@@ -57,10 +94,12 @@ void play(const QByteArray &step)
     JacksScrn *w = JacksScrn::existing();
     if (!w)
         fail("no casino window after the splash window");
+    if (App::openStepsDone().contains(QStringLiteral("databaseWarning")))
+        fail("no player database");
+    const int row = step == "add" ? addPlayer(w) : 1;
     if (w->PlayerMenu->count() < 3)
         fail("no stored player");
-    w->PlayerMenu->setCurrentIndex(1);
-    emit w->PlayerMenu->activated(1);
+    choose(w, row);
     QTest::mouseClick(w->Pref_Ctrn1->GameCnv(0), Qt::LeftButton);
     auto *job = qobject_cast<JOB_Ctrn *>(w->panel(CasinoGame::JacksOrBetter));
     if (!job || w->whichGame() != 0)
@@ -68,7 +107,7 @@ void play(const QByteArray &step)
     job->deckForTest()->myDeck = {"c13", "d13", "h02", "s05", "c09",
                                   "h13", "s13", "d03", "s07", "h08"};
     QTest::mouseClick(w->dealBtn, Qt::LeftButton, {}, QPoint(5, 5));
-    if (step == "stake") {
+    if (step == "stake" || step == "add") {
         report("STAKE", w->getCurCash());
         return;
     }
@@ -91,11 +130,21 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    DBManager::startOpening();
+    const AppRoot::SingleCopy onlyCopy;
+    if (!onlyCopy.refused())
+        DBManager::startOpening();
     App app(argc, argv);
+    if (onlyCopy.refused()) {
+        std::printf("REFUSED\n");
+        return 0;
+    }
     const QByteArray step = argc > 1 ? QByteArray(argv[1]) : QByteArray("stake");
     AppPaths::setAppDirOverride(QStringLiteral(QUORVEL_TEST_APP_DIR));
     AppRoot::start();
+    Notifier::setHandler([](const QString &text) {
+        std::printf("BOX %s\n", qPrintable(QString(text).replace(u'\n', u' ')));
+        std::fflush(stdout);
+    });
     QTimer::singleShot(0, [step] { play(step); });
     const int status = app.exec();
     AppRoot::finish();

@@ -1,24 +1,140 @@
 // The program as a process: the cash is in the player database as soon as a stake is
 // taken or a result credited, whatever ends the process afterwards, and the quitting
-// signals end it the way Quit does (player stored, exit status 0).
+// signals end it the way Quit does (player stored, exit status 0). Its start: one copy at
+// a time, and the copy that runs has its player database whatever the other copy does,
+// with main()'s thread as Qt's main thread however the database's worker is scheduled.
 //
 // The hand is played by quorvel_casino_driver, which starts exactly as the program does
 // and works its windows; a fresh process of this test then reads the database.
 
+#include "app/AppRoot.h"
 #include "cards/AppPaths.h"
 #include "cards/PrefsModule.h"
 #include "shell/DBManager.h"
 #include "shell/test_db_fixture.h"
 #include "support/TestEnv.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace {
+
+// Sound off, so that no shuffle waits for a sound device (there is none here).
+void soundOff()
+{
+    PrefsModule::initPrefs();
+    PrefsModule::prSoundOn = false;
+    PrefsModule::writePrefs();
+}
+
+// Ann with 100 and a last bet of 5, as an earlier run left her; the file is closed again.
+void storeAnn()
+{
+    DBManager::resetForTest();
+    ASSERT_TRUE(DBManager::check4Database());
+    ASSERT_TRUE(DBManager::insertName(QStringLiteral("Ann"), QStringLiteral("100")));
+    DBManager::updatePlayerData(QStringLiteral("Ann"), 100.0, 5);
+    DBManager::resetForTest();
+}
+
+// The stored players' names, in their order.
+std::string storedNames()
+{
+    if (!QFileInfo::exists(dbtest::dbPath()))
+        return "no database";
+    QStringList names;
+    dbtest::RawDb db(dbtest::dbPath());
+    for (const QStringList &row : db.rows(QStringLiteral("SELECT PlName FROM PlayerData ORDER BY dataID")))
+        names << row.value(0);
+    return names.join(QStringLiteral(", ")).toStdString();
+}
+
+// Sends a signal to a running process, and to nothing else: the id of a process that has
+// ended is 0, which would name this test's whole process group.
+void signalProcess(const QProcess &process, int sig)
+{
+    if (process.processId() > 0)
+        ::kill(pid_t(process.processId()), sig);
+}
+
+// One copy of the program, played by the driver; its standard error is kept apart.
+class Copy
+{
+public:
+    explicit Copy(const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+    {
+        process_.setProcessEnvironment(env);
+    }
+    ~Copy()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    Copy(const Copy &) = delete;
+    Copy &operator=(const Copy &) = delete;
+
+    void start(const char *step)
+    {
+        process_.start(QStringLiteral(QUORVEL_CASINO_DRIVER), {QString::fromLatin1(step)});
+    }
+
+    // Its output up to the line that ends its start ("REFUSED", "STAKE <cash>", "FAILED
+    // <why>"), after any "BOX <text>" lines of message boxes shown on the way.
+    std::string reached()
+    {
+        if (!process_.waitForStarted(10000))
+            return "not started";
+        std::string seen;
+        for (;;) {
+            while (!process_.canReadLine()) {
+                if (!process_.waitForReadyRead(30000))
+                    return seen + "no line";
+            }
+            const QByteArray line = process_.readLine().trimmed();
+            seen += line.toStdString();
+            if (!line.startsWith("BOX "))
+                return seen;
+            seen += " / ";
+        }
+    }
+
+    // True when it ends by itself with status 0.
+    bool ends()
+    {
+        return process_.waitForFinished(10000) && process_.exitStatus() == QProcess::NormalExit
+            && process_.exitCode() == 0;
+    }
+    // SIGTERM: true when it ends as Quit ends it.
+    bool quits()
+    {
+        signalProcess(process_, SIGTERM);
+        return ends();
+    }
+
+    // Its standard error so far.
+    std::string errors()
+    {
+        errors_ += process_.readAllStandardError().toStdString();
+        return errors_;
+    }
+
+private:
+    QProcess process_;
+    std::string errors_;
+};
 
 class ProgramProcess : public ::testing::Test
 {
@@ -26,15 +142,8 @@ protected:
     void SetUp() override
     {
         TestEnv::freshHome();
-        DBManager::resetForTest();
-        ASSERT_TRUE(DBManager::check4Database());
-        ASSERT_TRUE(DBManager::insertName(QStringLiteral("Ann"), QStringLiteral("100")));
-        DBManager::updatePlayerData(QStringLiteral("Ann"), 100.0, 5);
-        DBManager::resetForTest();
-        // No sound device here: with sound off no shuffle waits for one.
-        PrefsModule::initPrefs();
-        PrefsModule::prSoundOn = false;
-        PrefsModule::writePrefs();
+        storeAnn();
+        soundOff();
     }
 
     void TearDown() override
@@ -60,7 +169,7 @@ protected:
         return process.readLine().trimmed();
     }
 
-    void signal(int sig) { ::kill(pid_t(process.processId()), sig); }
+    void signal(int sig) { signalProcess(process, sig); }
 
     // What a new start of the program would find for Ann.
     void expectStored(double cash, qint32 bet)
@@ -82,6 +191,18 @@ TEST_F(ProgramProcess, TheStakeIsStoredBeforeTheHandIsPlayed)
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
     expectStored(95.0, 5);
+}
+
+// The kernel lets go of the single-copy lock of a killed copy: the next start runs.
+TEST_F(ProgramProcess, AKilledCopysLockIsTakenOverByTheNextStart)
+{
+    ASSERT_EQ(playUpTo("stake"), QByteArray("STAKE 95.00"));
+    signal(SIGKILL);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    Copy next;
+    next.start("stake");
+    EXPECT_EQ(next.reached(), "STAKE 90.00");
+    EXPECT_TRUE(next.quits());
 }
 
 TEST_F(ProgramProcess, TheResultIsStoredAsSoonAsItIsCredited)
@@ -119,26 +240,225 @@ TEST_F(ProgramProcess, ASignalWhileTheDatabaseIsLockedStillEndsTheProgram)
     holder.exec("ROLLBACK");
 }
 
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Starts the program itself with the quitting signals' actions as given (in the child,
+// before it runs), and waits until it has loaded: its quitting signals are set up by then.
+bool startProgram(QProcess &program, std::function<void()> actions)
+{
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setChildProcessModifier(std::move(actions));
+    program.start(QStringLiteral(QUORVEL_TEST_APP_DIR "/bin/quorvel"), {});
+    if (!program.waitForStarted(10000))
+        return false;
+    // The handlers are in place before the program loads and writes its preferences.
+    const QString prefs = AppPaths::dataDir() + QStringLiteral("/zq09.prefs");
+    for (int i = 0; i < 500 && !QFileInfo::exists(prefs); ++i)
+        QThread::msleep(20);
+    return QFileInfo::exists(prefs);
+}
+
+// One line of a process's status file: a signal mask ("SigIgn", "SigCgt").
+quint64 signalMask(qint64 pid, const char *name)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(name) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().toULongLong(nullptr, 16);
+    return 0;
+}
+
+bool inMask(quint64 mask, int sig)
+{
+    return (mask >> (sig - 1)) & 1;
+}
+
 // The program itself, left on its splash window: each quitting signal ends it with
 // status 0 instead of killing it.
 TEST(ProgramSignals, EachQuittingSignalEndsTheProgramNormally)
 {
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    for (int sig : kQuitSignals) {
         SCOPED_TRACE(sig);
         const QString home = TestEnv::freshHome();
         QProcess program;
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(QUORVEL_TEST_APP_DIR "/bin/quorvel"), {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        // The handlers are in place before the program loads and writes its preferences.
-        const QString prefs = AppPaths::dataDir() + QStringLiteral("/zq09.prefs");
-        for (int i = 0; i < 500 && !QFileInfo::exists(prefs); ++i)
-            QThread::msleep(20);
-        ASSERT_TRUE(QFileInfo::exists(prefs)) << "the program did not start";
-        ::kill(pid_t(program.processId()), sig);
+        // Whatever this test was started with (nohup, a background job).
+        ASSERT_TRUE(startProgram(program, [] {
+            for (int s : kQuitSignals)
+                ::signal(s, SIG_DFL);
+        })) << "the program did not start";
+        signalProcess(program, sig);
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
+    }
+}
+
+// Started with SIGHUP and SIGINT ignored (under nohup, or as a background job), the
+// program keeps them ignored and runs on when they come; SIGTERM still ends it as Quit
+// does.
+TEST(ProgramSignals, SignalsThatCameIgnoredStayIgnored)
+{
+    TestEnv::freshHome();
+    QProcess program;
+    ASSERT_TRUE(startProgram(program, [] {
+        ::signal(SIGHUP, SIG_IGN);
+        ::signal(SIGINT, SIG_IGN);
+        ::signal(SIGTERM, SIG_DFL);
+    })) << "the program did not start";
+    const qint64 pid = program.processId();
+    ASSERT_GT(pid, 0);
+    const quint64 ignored = signalMask(pid, "SigIgn");
+    const quint64 caught = signalMask(pid, "SigCgt");
+    for (int sig : {SIGHUP, SIGINT}) {
+        SCOPED_TRACE(sig);
+        EXPECT_TRUE(inMask(ignored, sig));
+        EXPECT_FALSE(inMask(caught, sig));
+    }
+    EXPECT_TRUE(inMask(caught, SIGTERM));
+
+    signalProcess(program, SIGHUP);
+    signalProcess(program, SIGINT);
+    EXPECT_FALSE(program.waitForFinished(300)) << "an ignored signal ended the program";
+    signalProcess(program, SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+// Two copies started at the same moment, as a launcher clicked twice starts them: one is
+// refused, and the one that runs has its player database and stores a new player, on a
+// first start and on an existing file alike.
+TEST(TwoCopies, TheCopyThatRunsAlwaysHasItsDatabase)
+{
+    for (bool existing : {false, true}) {
+        for (int round = 0; round < 5; ++round) {
+            SCOPED_TRACE(std::string(existing ? "existing file" : "first start") + ", round "
+                         + std::to_string(round));
+            TestEnv::freshHome();
+            if (existing) {
+                storeAnn();
+                soundOff();
+            }
+            Copy first;
+            Copy second;
+            first.start("add");
+            second.start("add");
+            const std::string reachedFirst = first.reached();
+            const std::string reachedSecond = second.reached();
+            const bool firstRefused = reachedFirst == "REFUSED";
+            Copy &runner = firstRefused ? second : first;
+            Copy &refused = firstRefused ? first : second;
+            ASSERT_TRUE(firstRefused || reachedSecond == "REFUSED")
+                << reachedFirst << " | " << reachedSecond;
+            EXPECT_EQ(firstRefused ? reachedSecond : reachedFirst, "STAKE 99.00") << runner.errors();
+            EXPECT_TRUE(refused.ends());
+            EXPECT_TRUE(runner.quits());
+            EXPECT_EQ(storedNames(), existing ? "Ann, Probe" : "Probe");
+        }
+    }
+}
+
+// A data folder as seen from outside: its own mode bits, then each entry's name, mode
+// bits and contents, a line each.
+std::string folderState(const QString &dir)
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat info {};
+        ::stat(QFile::encodeName(path).constData(), &info);
+        return QString::number(info.st_mode & 07777, 8);
+    };
+    QStringList state{modeOf(dir)};
+    const QFileInfoList entries = QDir(dir).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QByteArray bytes = dbtest::fileBytes(entry.filePath());
+        state << entry.fileName() + u' ' + modeOf(entry.filePath()) + u' '
+                + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    }
+    return state.join(u'\n').toStdString();
+}
+
+// A copy refused because another copy runs changes nothing in the data folder: it makes
+// no database, switches no journal mode and takes no mode bits away, even from a folder
+// and a file that are open to others. Once the running copy has ended, the next start runs.
+TEST(TwoCopies, ARefusedCopyLeavesTheDataFolderAsItFoundIt)
+{
+    for (bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "a database open to others" : "no database yet");
+        TestEnv::freshHome();
+        if (existing) {
+            storeAnn();
+            ASSERT_EQ(::chmod(QFile::encodeName(dbtest::dbPath()).constData(), 0644), 0);
+        }
+        soundOff();
+        ASSERT_EQ(::chmod(QFile::encodeName(AppPaths::dataDir()).constData(), 0755), 0);
+        // This process stands for the copy that runs.
+        std::optional<AppRoot::SingleCopy> running(std::in_place);
+        ASSERT_FALSE(running->refused());
+        const std::string before = folderState(AppPaths::dataDir());
+
+        Copy refused;
+        refused.start("add");
+        EXPECT_EQ(refused.reached(), "REFUSED") << refused.errors();
+        EXPECT_TRUE(refused.ends());
+        EXPECT_EQ(folderState(AppPaths::dataDir()), before);
+
+        running.reset();
+        Copy next;
+        next.start("add");
+        EXPECT_EQ(next.reached(), "STAKE 99.00") << next.errors();
+        EXPECT_TRUE(next.quits());
+    }
+}
+
+// A copy whose first thread creation the shim changes (see thread_shim.cpp).
+QProcessEnvironment withShim(const QString &name, const QString &value)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_THREAD_SHIM));
+    env.insert(name, value);
+    // In the sanitized build the shim is loaded before the sanitizer's runtime.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (asan.isEmpty() ? asan : asan + u':') + QStringLiteral("verify_asan_link_order=0"));
+    return env;
+}
+
+// The database's worker runs ahead of main()'s thread on a first start, where it makes
+// the folder and the file: main()'s thread stays Qt's main thread, so the program answers
+// its input, plays, and quits through its event loop.
+TEST(MainThread, StaysMainsWhenTheDatabaseWorkerRunsAhead)
+{
+    for (int ms : {2, 5, 10, 20}) {
+        SCOPED_TRACE(ms);
+        TestEnv::freshHome();
+        Copy copy(withShim(QStringLiteral("QUORVEL_SHIM_HOLD_MS"), QString::number(ms)));
+        copy.start("add");
+        EXPECT_EQ(copy.reached(), "STAKE 99.00");
+        EXPECT_TRUE(copy.quits());
+        const std::string errors = copy.errors();
+        EXPECT_NE(errors.find("thread shim: held"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("not created in the main() thread"), std::string::npos) << errors;
+    }
+}
+
+// No thread to be had for the worker: the copy opens its database itself and plays.
+TEST(MainThread, WithoutAWorkerTheDatabaseOpensAllTheSame)
+{
+    for (bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "existing file" : "first start");
+        TestEnv::freshHome();
+        if (existing)
+            storeAnn();
+        Copy copy(withShim(QStringLiteral("QUORVEL_SHIM_FAIL"), QStringLiteral("1")));
+        copy.start("add");
+        EXPECT_EQ(copy.reached(), "STAKE 99.00") << copy.errors();
+        EXPECT_TRUE(copy.quits());
+        EXPECT_NE(copy.errors().find("thread shim: refused"), std::string::npos);
+        EXPECT_EQ(storedNames(), existing ? "Ann, Probe" : "Probe");
     }
 }
 

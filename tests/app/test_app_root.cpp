@@ -15,12 +15,14 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSysInfo>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -171,22 +173,35 @@ TEST(GolfSwitch, QuitWithGolfOpenBuildsNoCasinoWindow)
 TEST(SingleCopy, ASecondCopyIsRefusedAndADeadCopysLockIsTakenOver)
 {
     TestEnv::freshHome();
-    QLockFile running(AppRoot::singleCopyLockPath());
-    ASSERT_TRUE(AppRoot::claimSingleCopy(running));
+    // A first start makes the data folder, owner-only, for the lock.
+    std::optional<AppRoot::SingleCopy> running(std::in_place);
+    ASSERT_FALSE(running->refused());
+    EXPECT_EQ(QFile::permissions(AppPaths::dataDir()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                  | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 
-    QLockFile second(AppRoot::singleCopyLockPath());
-    EXPECT_FALSE(AppRoot::claimSingleCopy(second)) << "the first copy still runs";
-    running.unlock();
-    EXPECT_TRUE(AppRoot::claimSingleCopy(second)) << "the first copy has ended";
-    second.unlock();
+    EXPECT_TRUE(AppRoot::SingleCopy().refused()) << "the first copy still runs";
+    running.reset();
+    EXPECT_FALSE(AppRoot::SingleCopy().refused()) << "the first copy has ended";
 
-    // A lock left by a copy that was killed: its process no longer exists.
+    // A lock file left by a copy that was killed (an older build wrote its process there).
     QFile left(AppRoot::singleCopyLockPath());
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.write("2147483646\nquorvel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     left.close();
-    QLockFile after(AppRoot::singleCopyLockPath());
-    EXPECT_TRUE(AppRoot::claimSingleCopy(after));
+    EXPECT_FALSE(AppRoot::SingleCopy().refused());
+    EXPECT_TRUE(QFileInfo::exists(AppRoot::singleCopyLockPath()));
+}
+
+// A lock that cannot be made for another reason than a running copy refuses nothing.
+TEST(SingleCopy, ALockThatCannotBeMadeRefusesNothing)
+{
+    TestEnv::freshHome();
+    // The data folder is a file.
+    QFile blocker(AppPaths::dataDir());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(AppRoot::SingleCopy().refused());
 }
 
 } // namespace
