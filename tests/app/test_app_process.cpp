@@ -158,7 +158,7 @@ protected:
     // Starts the driver, which plays up to step, and returns the line it prints then.
     QByteArray playUpTo(const char *step)
     {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessChannelMode(channels);
         process.start(QStringLiteral(QUORVEL_CASINO_DRIVER), {QString::fromLatin1(step)});
         if (!process.waitForStarted(10000))
             return "not started";
@@ -170,6 +170,9 @@ protected:
     }
 
     void signal(int sig) { signalProcess(process, sig); }
+
+    // Where the driver's standard error goes: this test's own, unless a test reads it.
+    QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel;
 
     // What a new start of the program would find for Ann.
     void expectStored(double cash, qint32 bet)
@@ -228,6 +231,7 @@ TEST_F(ProgramProcess, SigtermQuitsLikeQuitAndStoresTheBet)
 
 TEST_F(ProgramProcess, ASignalWhileTheDatabaseIsLockedStillEndsTheProgram)
 {
+    channels = QProcess::SeparateChannels;
     ASSERT_EQ(playUpTo("bet"), QByteArray("BET 6.00"));
     // Another connection holds the file, so the store at closing fails; nobody is there to
     // answer a message box during a logout.
@@ -237,7 +241,11 @@ TEST_F(ProgramProcess, ASignalWhileTheDatabaseIsLockedStillEndsTheProgram)
     EXPECT_TRUE(process.waitForFinished(10000)) << "waiting on a message box";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
+    // What could not be stored is still said, where a logout leaves room to say it.
+    const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("Ann: $220.00, bet $6"))) << said.toStdString();
     holder.exec("ROLLBACK");
+    expectStored(220.0, 5);
 }
 
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
