@@ -1,7 +1,6 @@
 #include "casino/JacksScrn.h"
 
 #include "cards/Notifier.h"
-
 #include "cards/Pictures.h"
 #include "casino/CasinoMoney.h"
 #include "casino/CasinoWidgets.h"

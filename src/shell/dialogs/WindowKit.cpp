@@ -116,8 +116,9 @@ QWidget *cardTableInFront()
 
 void showNotice(const QString &text)
 {
-    QWidget *table = cardTableInFront();
-    showPlainMessage(text, table, table ? dynamic_cast<CardTable *>(table)->cardArea() : QRect());
+    QWidget *window = cardTableInFront();
+    const auto *table = dynamic_cast<const CardTable *>(window);
+    showPlainMessage(text, window, table ? table->cardArea() : QRect());
 }
 
 void openUrl(const QUrl &url)
