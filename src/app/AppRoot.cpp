@@ -6,6 +6,7 @@
 #include "cards/FileTypes1.h"
 #include "cards/Pictures.h"
 #include "cards/QtSound.h"
+#include "cards/Resources.h"
 #include "casino/JacksScrn.h"
 #include "golf/GolfScrn.h"
 #include "poker/JOB_Ctrn.h"
@@ -107,6 +108,7 @@ void start()
 void finish()
 {
     MenuBar1::release();
+    Res::releaseSounds();
     Res::releasePictures();
     DBManager::close();
 }

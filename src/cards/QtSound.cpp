@@ -1,13 +1,17 @@
 #include "cards/QtSound.h"
 
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QFile>
-#include <QSoundEffect>
+#include <QMediaDevices>
 #include <QTimer>
-#include <QUrl>
 #include <QtEndian>
 
 #include <algorithm>
-#include <limits>
+#include <climits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -24,15 +28,30 @@ quint16 le16(const QByteArray &data, qsizetype at)
 // A WAV header is small; the chunks before "data" are all that is needed.
 constexpr qint64 kHeaderReadLimit = 64 * 1024;
 
-} // namespace
+// Where a PCM WAV file keeps its samples, and how they are laid out.
+struct WavLayout {
+    quint16 channels = 0;
+    quint32 sampleRate = 0;
+    quint32 byteRate = 0;
+    quint16 bits = 0;
+    qsizetype dataStart = 0;
+    // The sample bytes that are in the file, whatever the header claims.
+    qint64 dataBytes = 0;
 
-int QtSound::wavLengthMs(const QByteArray &wav, qint64 fileBytes)
+    int lengthMs() const
+    {
+        return int(std::min<qint64>(dataBytes * 1000 / byteRate, QtSound::kMaxLengthMs));
+    }
+    int frameBytes() const { return channels * (bits / 8); }
+};
+
+std::optional<WavLayout> parseWav(const QByteArray &wav, qint64 fileBytes)
 {
     if (fileBytes < wav.size())
         fileBytes = wav.size();
     if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
-        return -1;
-    quint32 byteRate = 0;
+        return std::nullopt;
+    WavLayout layout;
     bool havePcmFormat = false;
     qsizetype at = 12;
     while (at + 8 <= wav.size()) {
@@ -41,30 +60,73 @@ int QtSound::wavLengthMs(const QByteArray &wav, qint64 fileBytes)
         const qsizetype body = at + 8;
         if (id == "fmt ") {
             if (size < 16 || body + 16 > wav.size())
-                return -1;
+                return std::nullopt;
             const quint16 format = le16(wav, body);
-            const quint16 channels = le16(wav, body + 2);
-            byteRate = le32(wav, body + 8);
-            const quint16 bits = le16(wav, body + 14);
-            havePcmFormat = format == 1 && channels > 0 && byteRate > 0
-                && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+            layout.channels = le16(wav, body + 2);
+            layout.sampleRate = le32(wav, body + 4);
+            layout.byteRate = le32(wav, body + 8);
+            layout.bits = le16(wav, body + 14);
+            havePcmFormat = format == 1 && layout.channels > 0 && layout.byteRate > 0
+                && (layout.bits == 8 || layout.bits == 16 || layout.bits == 24
+                    || layout.bits == 32);
             if (!havePcmFormat)
-                return -1;
+                return std::nullopt;
         } else if (id == "data") {
             if (!havePcmFormat)
-                return -1;
+                return std::nullopt;
             // The header's size is not trusted: a writer that never finished
             // leaves 0xFFFFFFFF there, and only the bytes in the file can play.
-            const qint64 bytes = std::min<qint64>(size, std::max<qint64>(0, fileBytes - body));
-            return int(std::min<qint64>(bytes * 1000 / byteRate, kMaxLengthMs));
+            layout.dataStart = body;
+            layout.dataBytes = std::min<qint64>(size, std::max<qint64>(0, fileBytes - body));
+            return layout;
         }
         // Chunks are padded to an even length.
         const qint64 next = qint64(body) + size + (size & 1);
         if (next <= at)
-            return -1;
+            return std::nullopt;
         at = qsizetype(next);
     }
-    return -1;
+    return std::nullopt;
+}
+
+QAudioFormat audioFormatOf(const WavLayout &layout)
+{
+    QAudioFormat format;
+    format.setSampleRate(int(std::min<quint32>(layout.sampleRate, INT_MAX)));
+    format.setChannelCount(layout.channels);
+    switch (layout.bits) {
+    case 8:
+        format.setSampleFormat(QAudioFormat::UInt8);
+        break;
+    case 16:
+        format.setSampleFormat(QAudioFormat::Int16);
+        break;
+    default:  // 24 bits are widened to 32
+        format.setSampleFormat(QAudioFormat::Int32);
+        break;
+    }
+    return format;
+}
+
+// Little-endian 24-bit samples as 32-bit ones, the low byte zero.
+QByteArray widen24(const QByteArray &samples)
+{
+    const qsizetype count = samples.size() / 3;
+    QByteArray wide(count * 4, '\0');
+    for (qsizetype i = 0; i < count; ++i) {
+        wide[4 * i + 1] = samples[3 * i];
+        wide[4 * i + 2] = samples[3 * i + 1];
+        wide[4 * i + 3] = samples[3 * i + 2];
+    }
+    return wide;
+}
+
+} // namespace
+
+int QtSound::wavLengthMs(const QByteArray &wav, qint64 fileBytes)
+{
+    const std::optional<WavLayout> layout = parseWav(wav, fileBytes);
+    return layout ? layout->lengthMs() : -1;
 }
 
 QtSound *QtSound::open(const QString &path, QObject *parent)
@@ -72,11 +134,20 @@ QtSound *QtSound::open(const QString &path, QObject *parent)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    const qint64 fileBytes = file.size();
-    const int length = wavLengthMs(file.read(kHeaderReadLimit), fileBytes);
-    if (length < 0)
+    const std::optional<WavLayout> layout = parseWav(file.read(kHeaderReadLimit), file.size());
+    if (!layout)
         return nullptr;
-    return new QtSound(path, length, parent);
+    // No more than the longest sound plays, so a damaged header never makes a large read;
+    // a read that fails part-way plays what came.
+    const int frame = layout->frameBytes();
+    const qint64 longest = qint64(layout->sampleRate) * frame * kMaxLengthMs / 1000;
+    QByteArray samples;
+    if (file.seek(layout->dataStart))
+        samples = file.read(std::min(layout->dataBytes, longest));
+    samples.truncate(samples.size() - samples.size() % frame);
+    if (layout->bits == 24)
+        samples = widen24(samples);
+    return new QtSound(audioFormatOf(*layout), std::move(samples), layout->lengthMs(), parent);
 }
 
 void QtSound::install()
@@ -84,41 +155,30 @@ void QtSound::install()
     Sounds::setFactory([](const QString &path) -> Sound * { return QtSound::open(path); });
 }
 
-QtSound::QtSound(const QString &path, int lengthMs, QObject *parent)
-    : Sound(parent), effect_(new QSoundEffect(this)), endTimer_(new QTimer(this)),
-      path_(path), lengthMs_(lengthMs)
+QtSound::QtSound(const QAudioFormat &format, QByteArray samples, int lengthMs, QObject *parent)
+    : Sound(parent), format_(format), samples_(std::move(samples)),
+      endTimer_(new QTimer(this)), lengthMs_(lengthMs)
 {
     endTimer_->setSingleShot(true);
     endTimer_->setTimerType(Qt::PreciseTimer);
     connect(endTimer_, &QTimer::timeout, this, &QtSound::finish);
-    connect(effect_, &QSoundEffect::playingChanged, this, [this] {
-        if (!effect_->isPlaying())
-            finish();
-    });
-    connect(effect_, &QSoundEffect::statusChanged, this, [this] {
-        if (effect_->status() == QSoundEffect::Error)
-            finish();
-    });
 }
 
-QtSound::~QtSound() = default;
+QtSound::~QtSound()
+{
+    // The sink reads the samples: it goes first.
+    if (sink_) {
+        disconnect(sink_, nullptr, this, nullptr);
+        delete std::exchange(sink_, nullptr);
+    }
+}
 
 void QtSound::play()
 {
-    // The samples are decoded at the first play, not at open: the player
-    // keeps an unfinished load alive past the sound's end, so a sound that
-    // is opened and never played should not start one.
-    if (effect_->source().isEmpty())
-        effect_->setSource(QUrl::fromLocalFile(path_));
-    if (effect_->status() == QSoundEffect::Error) {
-        // A sound that cannot play ends at once, so nobody waits for it.
-        playing_ = true;
-        QTimer::singleShot(0, this, &QtSound::finish);
-        return;
-    }
     playing_ = true;
+    sincePlay_.start();
     endTimer_->start(waitLimitMs(lengthMs_));
-    effect_->play();
+    startSink();
 }
 
 bool QtSound::isPlaying() const
@@ -131,11 +191,59 @@ int QtSound::lengthMs() const
     return lengthMs_;
 }
 
+void QtSound::startSink()
+{
+    if (!sink_) {
+        // Without a device, or in a format it does not take, the sound is silent and ends
+        // by its length.
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull() || samples_.isEmpty() || !device.isFormatSupported(format_))
+            return;
+        sink_ = new QAudioSink(device, format_, this);
+        source_ = new QBuffer(&samples_, sink_);
+        source_->open(QIODevice::ReadOnly);
+        connect(sink_, &QAudioSink::stateChanged, this, &QtSound::sinkStateChanged);
+    }
+    // Played again, a sound starts from its beginning.
+    sink_->stop();
+    source_->seek(0);
+    sink_->start(source_);
+}
+
+void QtSound::sinkStateChanged(QAudio::State state)
+{
+    if (!playing_)
+        return;
+    // Only the device stops a sink by itself, when it fails.
+    if (state == QAudio::StoppedState && sink_->error() != QAudio::NoError) {
+        finish();
+        return;
+    }
+    if (state != QAudio::IdleState)
+        return;
+    // Every sample has gone to the device, which still holds its buffer's worth: the
+    // sound ends at its own length, not before.
+    const qint64 left = lengthMs_ - sincePlay_.elapsed();
+    if (left > 0)
+        endTimer_->start(int(left));
+    else
+        finish();
+}
+
+void QtSound::stopIdleSink()
+{
+    if (sink_ && !playing_)
+        sink_->stop();
+}
+
 void QtSound::finish()
 {
     if (!playing_)
         return;
     playing_ = false;
     endTimer_->stop();
+    // An idle sink still polls its source; it is stopped on the next pass of the event
+    // loop, not from inside its own signal.
+    QMetaObject::invokeMethod(this, &QtSound::stopIdleSink, Qt::QueuedConnection);
     emit stopped();
 }

@@ -1,18 +1,26 @@
 #pragma once
 #include "cards/Sound.h"
 
+#include <QAudio>
+#include <QAudioFormat>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 
-class QSoundEffect;
+class QAudioSink;
+class QBuffer;
 class QTimer;
 
-// A sound played through QSoundEffect. Only uncompressed PCM WAV files open.
+// A sound played from memory through QAudioSink. Only uncompressed PCM WAV files open;
+// their samples are read once, at open, on the caller's thread.
 //
-// Without an audio device QSoundEffect can report "playing" for ever, so each
-// play also arms a timer of the recording's own length plus a margin: the sound
-// counts as stopped (and emits stopped) at whichever comes first, the effect's
-// end, its error, or that timer.
+// Not QSoundEffect: its process-wide sample cache loads on a thread of its own, and at
+// exit the cache's destructor waits, holding the lock that thread needs to finish, so a
+// quit while a sound loads never ended. Here no load, cache or thread outlives a call.
+//
+// Without an audio device there is nothing to report the end, so each play also arms a
+// timer of the recording's own length plus a margin: the sound counts as stopped (and
+// emits stopped) at whichever comes first, the device's end, its error, or that timer.
 class QtSound : public Sound
 {
     Q_OBJECT
@@ -39,13 +47,25 @@ public:
     bool isPlaying() const override;
     int lengthMs() const override;
 
+    // The samples as the audio device is given them, and their format (24-bit samples
+    // are widened to 32 bits, which every device takes).
+    const QByteArray &samples() const { return samples_; }
+    QAudioFormat format() const { return format_; }
+
 private:
-    QtSound(const QString &path, int lengthMs, QObject *parent);
+    QtSound(const QAudioFormat &format, QByteArray samples, int lengthMs, QObject *parent);
+    void startSink();
+    void sinkStateChanged(QAudio::State state);
+    void stopIdleSink();
     void finish();
 
-    QSoundEffect *effect_ = nullptr;
+    QAudioFormat format_;
+    QByteArray samples_;
+    // Made at the first play with a device, and kept for the next plays.
+    QAudioSink *sink_ = nullptr;
+    QBuffer *source_ = nullptr;
     QTimer *endTimer_ = nullptr;
-    QString path_;
+    QElapsedTimer sincePlay_;
     int lengthMs_ = 0;
     bool playing_ = false;
 };

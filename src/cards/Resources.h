@@ -24,6 +24,10 @@ QString instr3();
 QString instr3a();
 QString instr4();
 
+// Deletes every loaded sound, playing or not, so that nothing of the sound system
+// outlives the program's end; a later call loads again.
+void releaseSounds();
+
 // Tests only: forget every cached sound and text.
 void resetCoreCachesForTest();
 

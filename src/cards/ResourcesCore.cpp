@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -29,8 +30,7 @@ struct TextSlot {
 enum SoundId { kCardDeal2, kShuffle2, kRight1, kAwwww, kEhhh, kChipSnd, kEhehh, kBing, kHandEnd };
 enum TextId { kInstr1, kInstr2, kInstr3, kInstr3a, kInstr4 };
 
-// Sounds are kept (never deleted) for the whole run; the program ends without
-// tearing down the sound system.
+// Sounds are kept until releaseSounds(), at the program's end.
 SoundSlot soundTable[] = {
     {"cardDeal2"}, {"shuffle2"}, {"right1"}, {"awwww"}, {"ehhh"},
     {"ChipSnd"},   {"ehehh"},    {"bing"},   {"handEnd"},
@@ -89,13 +89,17 @@ QString instr3() { return textFor(kInstr3); }
 QString instr3a() { return textFor(kInstr3a); }
 QString instr4() { return textFor(kInstr4); }
 
-void resetCoreCachesForTest()
+void releaseSounds()
 {
     for (SoundSlot &slot : soundTable) {
-        delete slot.sound;
-        slot.sound = nullptr;
+        delete std::exchange(slot.sound, nullptr);
         slot.loaded = false;
     }
+}
+
+void resetCoreCachesForTest()
+{
+    releaseSounds();
     for (TextSlot &slot : textTable) {
         slot.text.clear();
         slot.loaded = false;

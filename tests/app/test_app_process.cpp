@@ -75,6 +75,12 @@ public:
     explicit Copy(const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
     {
         process_.setProcessEnvironment(env);
+        // As a launcher starts it, whatever this test was started with (nohup, a
+        // background job).
+        process_.setChildProcessModifier([] {
+            for (int sig : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(sig, SIG_DFL);
+        });
     }
     ~Copy()
     {
@@ -123,6 +129,8 @@ public:
         signalProcess(process_, SIGTERM);
         return ends();
     }
+
+    const QProcess &process() const { return process_; }
 
     // Its standard error so far.
     std::string errors()
@@ -422,17 +430,23 @@ TEST(TwoCopies, ARefusedCopyLeavesTheDataFolderAsItFoundIt)
     }
 }
 
-// A copy whose first thread creation the shim changes (see thread_shim.cpp).
-QProcessEnvironment withShim(const QString &name, const QString &value)
+// A copy with a shim preloaded (see thread_shim.cpp and sound_shim.cpp), set by name.
+QProcessEnvironment withShim(const char *shim, const QString &name, const QString &value)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_THREAD_SHIM));
+    env.insert(QStringLiteral("LD_PRELOAD"), QString::fromLocal8Bit(shim));
     env.insert(name, value);
     // In the sanitized build the shim is loaded before the sanitizer's runtime.
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                (asan.isEmpty() ? asan : asan + u':') + QStringLiteral("verify_asan_link_order=0"));
     return env;
+}
+
+// A copy whose first thread creation the shim changes.
+QProcessEnvironment withShim(const QString &name, const QString &value)
+{
+    return withShim(QUORVEL_THREAD_SHIM, name, value);
 }
 
 // The database's worker runs ahead of main()'s thread on a first start, where it makes
@@ -467,6 +481,33 @@ TEST(MainThread, WithoutAWorkerTheDatabaseOpensAllTheSame)
         EXPECT_TRUE(copy.quits());
         EXPECT_NE(copy.errors().find("thread shim: refused"), std::string::npos);
         EXPECT_EQ(storedNames(), existing ? "Ann, Probe" : "Probe");
+    }
+}
+
+// Sound on, as a user runs the program, and every sound file slow to read, as on a starved
+// machine: each quitting signal, given while the sounds of a hand are still being read or
+// played, ends the program with status 0 and the player's cash stored. Nothing that reads
+// or plays a sound may hold up the program's end.
+TEST(SoundAtQuit, AQuitWhileSoundsAreSlowToReadEndsTheProgram)
+{
+    for (int sig : kQuitSignals) {
+        SCOPED_TRACE(sig);
+        TestEnv::freshHome();
+        PrefsModule::initPrefs();
+        ASSERT_TRUE(PrefsModule::prSoundOn);
+        Copy copy(withShim(QUORVEL_SOUND_SHIM, QStringLiteral("QUORVEL_SHIM_SLOW_SOUND_MS"),
+                           QStringLiteral("400")));
+        copy.start("add");
+        EXPECT_EQ(copy.reached(), "STAKE 99.00") << copy.errors();
+        signalProcess(copy.process(), sig);
+        EXPECT_TRUE(copy.ends()) << "the program did not end: " << copy.errors();
+        EXPECT_NE(copy.errors().find("sound shim: each read of a sound takes"), std::string::npos)
+            << copy.errors();
+        DBManager::resetForTest();
+        ASSERT_TRUE(DBManager::check4Database());
+        EXPECT_EQ(DBManager::playerNames, QStringList{QStringLiteral("Probe")});
+        EXPECT_EQ(DBManager::playerCash.value(0), 99.0);
+        DBManager::resetForTest();
     }
 }
 

@@ -141,6 +141,50 @@ TEST(QtSoundOpen, AHugeDataSizeCountsTheSamplesInTheFile)
     EXPECT_EQ(sound->lengthMs(), 3000);
 }
 
+// The samples go to the audio device as they stand in the file, in the file's own format:
+// only the data chunk's bytes, whole frames, and 24-bit samples widened to 32 bits.
+TEST(QtSoundOpen, ReadsTheDataChunksSamplesInTheFilesFormat)
+{
+    const QByteArray ramp("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12);
+    struct Case {
+        const char *what;
+        QByteArray file;
+        QAudioFormat::SampleFormat format;
+        int channels;
+        QByteArray samples;
+    };
+    const Case cases[] = {
+        {"16-bit mono, a chunk after the data",
+         riff(fmtChunk(1, 1, 22050, 16) + "data" + le32(12) + ramp + "LIST" + le32(4) + "abcd"),
+         QAudioFormat::Int16, 1, ramp},
+        {"8-bit stereo", riff(fmtChunk(1, 2, 8000, 8) + "data" + le32(12) + ramp),
+         QAudioFormat::UInt8, 2, ramp},
+        {"a part frame at the end is dropped",
+         riff(fmtChunk(1, 2, 22050, 16) + "data" + le32(10) + ramp.left(10)),
+         QAudioFormat::Int16, 2, ramp.left(8)},
+        {"24-bit mono is widened",
+         riff(fmtChunk(1, 1, 22050, 24) + "data" + le32(6) + ramp.left(6)), QAudioFormat::Int32,
+         1, QByteArray("\0\x01\x02\x03\0\x04\x05\x06", 8)},
+        {"32-bit stereo", riff(fmtChunk(1, 2, 22050, 32) + "data" + le32(8) + ramp.left(8)),
+         QAudioFormat::Int32, 2, ramp.left(8)},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("case.wav"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.file);
+        f.close();
+        std::unique_ptr<QtSound> sound(QtSound::open(path));
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->samples().toHex().toStdString(), c.samples.toHex().toStdString());
+        EXPECT_EQ(sound->format().sampleFormat(), c.format);
+        EXPECT_EQ(sound->format().channelCount(), c.channels);
+        EXPECT_TRUE(sound->format().isValid());
+    }
+}
+
 TEST(QtSoundOpen, MissingOrUnreadableFilesGiveNoSound)
 {
     QTemporaryDir dir;
