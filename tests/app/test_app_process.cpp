@@ -346,36 +346,44 @@ TEST(ProgramSignals, SignalsThatCameIgnoredStayIgnored)
 
 // Two copies started at the same moment, as a launcher clicked twice starts them: one is
 // refused, and the one that runs has its player database and stores a new player, on a
-// first start and on an existing file alike.
-TEST(TwoCopies, TheCopyThatRunsAlwaysHasItsDatabase)
+// first start (with an existing file: true) and on an existing file alike.
+class TwoCopiesStarted : public ::testing::TestWithParam<bool>
 {
-    for (bool existing : {false, true}) {
-        for (int round = 0; round < 5; ++round) {
-            SCOPED_TRACE(std::string(existing ? "existing file" : "first start") + ", round "
-                         + std::to_string(round));
-            TestEnv::freshHome();
-            if (existing) {
-                storeAnn();
-                soundOff();
-            }
-            Copy first;
-            Copy second;
-            first.start("add");
-            second.start("add");
-            const std::string reachedFirst = first.reached();
-            const std::string reachedSecond = second.reached();
-            const bool firstRefused = reachedFirst == "REFUSED";
-            Copy &runner = firstRefused ? second : first;
-            Copy &refused = firstRefused ? first : second;
-            ASSERT_TRUE(firstRefused || reachedSecond == "REFUSED")
-                << reachedFirst << " | " << reachedSecond;
-            EXPECT_EQ(firstRefused ? reachedSecond : reachedFirst, "STAKE 99.00") << runner.errors();
-            EXPECT_TRUE(refused.ends());
-            EXPECT_TRUE(runner.quits());
-            EXPECT_EQ(storedNames(), existing ? "Ann, Probe" : "Probe");
+};
+
+TEST_P(TwoCopiesStarted, TheCopyThatRunsAlwaysHasItsDatabase)
+{
+    const bool existing = GetParam();
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TestEnv::freshHome();
+        if (existing) {
+            storeAnn();
+            soundOff();
         }
+        Copy first;
+        Copy second;
+        first.start("add");
+        second.start("add");
+        const std::string reachedFirst = first.reached();
+        const std::string reachedSecond = second.reached();
+        const bool firstRefused = reachedFirst == "REFUSED";
+        Copy &runner = firstRefused ? second : first;
+        Copy &refused = firstRefused ? first : second;
+        ASSERT_TRUE(firstRefused || reachedSecond == "REFUSED")
+            << reachedFirst << " | " << reachedSecond;
+        EXPECT_EQ(firstRefused ? reachedSecond : reachedFirst, "STAKE 99.00") << runner.errors();
+        EXPECT_TRUE(refused.ends());
+        EXPECT_TRUE(runner.quits());
+        EXPECT_EQ(storedNames(), existing ? "Ann, Probe" : "Probe");
     }
 }
+
+// Each half is a test of its own, so that the two run side by side.
+INSTANTIATE_TEST_SUITE_P(TwoCopies, TwoCopiesStarted, ::testing::Bool(),
+                         [](const auto &test) {
+                             return std::string(test.param ? "OnAnExistingFile" : "OnAFirstStart");
+                         });
 
 // A data folder as seen from outside: its own mode bits, then each entry's name, mode
 // bits and contents, a line each.
