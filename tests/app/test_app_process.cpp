@@ -496,27 +496,31 @@ TEST(MainThread, WithoutAWorkerTheDatabaseOpensAllTheSame)
 // machine: each quitting signal, given while the sounds of a hand are still being read or
 // played, ends the program with status 0 and the player's cash stored. Nothing that reads
 // or plays a sound may hold up the program's end.
-TEST(SoundAtQuit, AQuitWhileSoundsAreSlowToReadEndsTheProgram)
+class SoundAtQuit : public ::testing::TestWithParam<int>
 {
-    for (int sig : kQuitSignals) {
-        SCOPED_TRACE(sig);
-        TestEnv::freshHome();
-        PrefsModule::initPrefs();
-        ASSERT_TRUE(PrefsModule::prSoundOn);
-        Copy copy(withShim(QUORVEL_SOUND_SHIM, QStringLiteral("QUORVEL_SHIM_SLOW_SOUND_MS"),
-                           QStringLiteral("400")));
-        copy.start("add");
-        EXPECT_EQ(copy.reached(), "STAKE 99.00") << copy.errors();
-        signalProcess(copy.process(), sig);
-        EXPECT_TRUE(copy.ends()) << "the program did not end: " << copy.errors();
-        EXPECT_NE(copy.errors().find("sound shim: each read of a sound takes"), std::string::npos)
-            << copy.errors();
-        DBManager::resetForTest();
-        ASSERT_TRUE(DBManager::check4Database());
-        EXPECT_EQ(DBManager::playerNames, QStringList{QStringLiteral("Probe")});
-        EXPECT_EQ(DBManager::playerCash.value(0), 99.0);
-        DBManager::resetForTest();
-    }
+};
+
+TEST_P(SoundAtQuit, AQuitWhileSoundsAreSlowToReadEndsTheProgram)
+{
+    TestEnv::freshHome();
+    PrefsModule::initPrefs();
+    ASSERT_TRUE(PrefsModule::prSoundOn);
+    Copy copy(withShim(QUORVEL_SOUND_SHIM, QStringLiteral("QUORVEL_SHIM_SLOW_SOUND_MS"),
+                       QStringLiteral("400")));
+    copy.start("add");
+    EXPECT_EQ(copy.reached(), "STAKE 99.00") << copy.errors();
+    signalProcess(copy.process(), GetParam());
+    EXPECT_TRUE(copy.ends()) << "the program did not end: " << copy.errors();
+    EXPECT_NE(copy.errors().find("sound shim: each read of a sound takes"), std::string::npos)
+        << copy.errors();
+    DBManager::resetForTest();
+    ASSERT_TRUE(DBManager::check4Database());
+    EXPECT_EQ(DBManager::playerNames, QStringList{QStringLiteral("Probe")});
+    EXPECT_EQ(DBManager::playerCash.value(0), 99.0);
+    DBManager::resetForTest();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachQuittingSignal, SoundAtQuit, ::testing::ValuesIn(kQuitSignals),
+                         [](const auto &test) { return std::string(::sigabbrev_np(test.param)); });
 
 } // namespace
