@@ -6,7 +6,6 @@
 #include "cards/Resources.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
-#include "poker/IndexedCnv.h"
 #include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
 #include "shell/Timers.h"
@@ -65,7 +64,7 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     const auto slotRow = [this, s](const char *name, int top, SlotPaint paint,
                                    std::array<myBufferedCnv *, TcpHand::kHandSize> &row) {
         for (int i = 0; i < TcpHand::kHandSize; ++i) {
-            auto *slot = new IndexedCnv(i, s);
+            auto *slot = new myBufferedCnv(s);
             slot->setObjectName(QLatin1String(name) + QString::number(i));
             slot->setGeometry(QRect(QPoint(180 + 84 * i, top), TableStyle::kCardSize));
             slot->setFocusPolicy(Qt::NoFocus);
