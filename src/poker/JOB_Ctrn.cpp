@@ -95,9 +95,7 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
     refreshTimer_ = Timers::make(this, "refreshTimer", kRefresh, Timers::Shot::Single,
                                  &JOB_Ctrn::refreshTimer_Action);
 
-    myshufThread_ = new ShufThread(this);
-    myshufThread_->setObjectName(QStringLiteral("myshufThread"));
-    connect(myshufThread_, &ShufThread::Run, this, &JOB_Ctrn::myshufThread_Run);
+    myshufThread_ = makeShufThread(QStringLiteral("myshufThread"));
 
     greenSurf_Open();
 }
@@ -158,12 +156,6 @@ void JOB_Ctrn::cardCnv_MouseUp(int index, int, int)
 void JOB_Ctrn::refreshTimer_Action()
 {
     reinit();
-}
-
-void JOB_Ctrn::myshufThread_Run()
-{
-    if (myCards_)
-        myCards_->shufflePasses();
 }
 
 void JOB_Ctrn::init()

@@ -113,9 +113,7 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     notQualifyTxt_->setObjectName(QStringLiteral("notQualifyTxt"));
     notQualifyTxt_->hide();
 
-    myshufThread_ = new ShufThread(this);
-    myshufThread_->setObjectName(QStringLiteral("myshufThread"));
-    connect(myshufThread_, &ShufThread::Run, this, &Poker_Ctrn::myshufThread_Run);
+    myshufThread_ = makeShufThread(QStringLiteral("myshufThread"));
 
     dealTimer_ = Timers::make(this, "dealTimer", kDeal, Timers::Shot::Repeating,
                               &Poker_Ctrn::dealTimer_Action);
@@ -395,10 +393,4 @@ void Poker_Ctrn::reinit()
         return;
     // The same deck again, shuffled before its first card is dealt.
     myshufThread_->start();
-}
-
-void Poker_Ctrn::myshufThread_Run()
-{
-    if (myCards_)
-        myCards_->shufflePasses();
 }
