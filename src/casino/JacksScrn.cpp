@@ -1,11 +1,11 @@
 #include "casino/JacksScrn.h"
 
 #include "cards/Notifier.h"
-#include "cards/Pictures.h"
 #include "casino/CasinoMoney.h"
 #include "casino/CasinoWidgets.h"
 #include "casino/PlayerBar.h"
 #include "casino/Pref_Ctrn.h"
+#include "shell/TableWindow.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/controls/redCnvBtn.h"
@@ -72,28 +72,12 @@ JacksScrn::~JacksScrn() = default;
 
 void JacksScrn::Layout()
 {
-    menuBar1 = MenuBar1::instance()->createMenuBarFor(this);
-    setMenuBar(menuBar1);
-    setWindowTitle(QStringLiteral("Quorvel"));
-    // A document window with close and minimise buttons and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    // The window's background: the backdrop picture stretched over the whole window.
-    surface_ = new Canvas(this, [this](QPainter &g) {
-        if (QPixmap *bkg = Res::CustomBlueBkg())
-            g.drawPixmap(surface_->rect(), *bkg);
-        else
-            g.fillRect(surface_->rect(), QColor(0x1F, 0x3A, 0x6B));
-    });
-    surface_->setFocusPolicy(Qt::StrongFocus);
-    surface_->setObjectName(QStringLiteral("surface"));
-    setCentralWidget(surface_);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
     // The table itself is 800 x 600; the menu bar sits above it.
-    resize(800, 600 + menuBar1->sizeHint().height());
-    WindowKit::centreOnScreen(this);
+    const TableWindow::Parts parts = TableWindow::layout(this, QStringLiteral("Quorvel"), QSize(800, 600));
+    menuBar1 = parts.menuBar;
+    surface_ = parts.surface;
+    // The window's keys (Return, the digits) arrive through the surface.
+    surface_->setFocusPolicy(Qt::StrongFocus);
 }
 
 void JacksScrn::CreateControls()
