@@ -199,32 +199,6 @@ CasinoPanel *JacksScrn::shownPanel() const
     return games_.panel(WhichGame_);
 }
 
-struct JacksScrn::GameHandlers
-{
-    CasinoGame game;
-    bool (JacksScrn::*itemAction)();
-    void (JacksScrn::*addWinnings)(double);
-};
-
-const JacksScrn::GameHandlers *JacksScrn::handlersOf(CasinoGame game)
-{
-    // One line per row of the game table; golf has no table on this window. A game
-    // without a line (a new one) has its item start it and its results credited directly.
-    static const GameHandlers handlers[] = {
-        {CasinoGame::JacksOrBetter, &JacksScrn::_GameJacksOrBetter_Action,
-         &JacksScrn::JOB_Ctrn1_addWinnings},
-        {CasinoGame::ThreeCardPoker, &JacksScrn::_GameCardPoker_Action,
-         &JacksScrn::Poker_Ctrn1_addWinnings},
-        {CasinoGame::Blackjack, &JacksScrn::_GameBlackjack_Action,
-         &JacksScrn::BJack_Ctrn1_addWinnings},
-        {CasinoGame::Golf, &JacksScrn::_GameGolfCardGame_Action, nullptr},
-    };
-    for (const GameHandlers &h : handlers)
-        if (h.game == game)
-            return &h;
-    return nullptr;
-}
-
 void JacksScrn::attach(CasinoGame game, std::unique_ptr<CasinoPanel> owned)
 {
     CasinoPanel *panel = owned.get();
@@ -233,17 +207,17 @@ void JacksScrn::attach(CasinoGame game, std::unique_ptr<CasinoPanel> owned)
     // The surface owns it from here.
     panel->setParent(surface_);
     owned.release();
-    panel->setObjectName(games_.row(game)->panelName);
+    const GameTable::Row *row = games_.row(game);
+    panel->setObjectName(row->panelName);
     panel->setGeometry(100, 92, 600, 294);
     panel->setHost(this);
     panel->hide();
     // The panels lie below the action buttons and the chooser, as if built before them.
     panel->stackUnder(standBtn);
     // Results belong to stakes already taken: credited whatever game is shown, through
-    // the table's named handler where the window has one.
-    const GameHandlers *named = handlersOf(game);
+    // the handler its row names, if any.
     connect(panel, &CasinoPanel::addWinnings, this,
-            named && named->addWinnings ? named->addWinnings : &JacksScrn::upDateCash);
+            row->addWinnings ? row->addWinnings : &JacksScrn::upDateCash);
     connect(panel, &CasinoPanel::buttonFacesChanged, this, [this, panel] { panelFacesChanged(panel); });
 }
 
@@ -501,10 +475,8 @@ bool JacksScrn::menuItemAction(const QString &itemName)
     if (itemName == QLatin1String("FileRefinance"))
         return _FileRefinance_Action();
     // A game's item runs its handler, which starts that game.
-    if (const GameTable::Row *row = games_.rowOfItem(itemName)) {
-        const GameHandlers *named = handlersOf(row->game);
-        return named ? (this->*named->itemAction)() : chooseGameItem(row->game);
-    }
+    if (const GameTable::Row *row = games_.rowOfItem(itemName))
+        return row->itemAction ? (this->*row->itemAction)() : chooseGameItem(row->game);
     if (itemName == QLatin1String("GameAbout"))
         return _GameAbout_Action();
     if (itemName == QLatin1String("InstructionViewInstructions"))
