@@ -100,9 +100,7 @@ BJack_Ctrn::BJack_Ctrn(QWidget *parent)
     dealerHandTimer_ = Timers::make(this, "dealerHandTimer", kDealerDraw, Timers::Shot::Repeating,
                                     &BJack_Ctrn::dealerHandTimer_Action);
 
-    myShufThread_ = new ShufThread(this);
-    myShufThread_->setObjectName(QStringLiteral("myShufThread"));
-    connect(myShufThread_, &ShufThread::Run, this, &BJack_Ctrn::myShufThread_Run);
+    myShufThread_ = makeShufThread(QStringLiteral("myShufThread"));
 
     greenTurf_Open();
     Event_Open();
@@ -322,12 +320,6 @@ void BJack_Ctrn::dealerHandTimer_Action()
 void BJack_Ctrn::refreshTimer_Action()
 {
     reinit();
-}
-
-void BJack_Ctrn::myShufThread_Run()
-{
-    if (myCards_)
-        myCards_->shufflePasses();
 }
 
 void BJack_Ctrn::reinit()

@@ -3,15 +3,12 @@
 #include "blackjack/BlackjackPanel.h"
 #include "casino/CardTablePanel.h"
 
-#include <memory>
 #include <vector>
 
 class Canvas;
 class QLabel;
 class QPainter;
 class QTimer;
-class ShufThread;
-class cards;
 
 // The blackjack table: a four-deck shoe, the four first cards shown one by one, the
 // player's hits, stands, double, split and surrender, the dealer's draws, the settlement
@@ -78,7 +75,6 @@ private:
     void dealTimer_Action();
     void refreshTimer_Action();
     void dealerHandTimer_Action();
-    void myShufThread_Run();
 
     void firstDealCheck();
     bool askAboutIns(bool isEvenMoney);
@@ -99,8 +95,6 @@ private:
     Canvas *newCardCnv(bool dealer, int index, QWidget *parent);
     void addCardCnv(bool dealer, const BJEvent &e);
     void closeExtraCardCnvs();
-
-    std::shared_ptr<cards> myCards_;
 
     QWidget *greenTurf_ = nullptr;
     QLabel *StaticText1_ = nullptr;

@@ -1,17 +1,24 @@
 #include "casino/GameTable.h"
 
 #include "casino/CasinoPanel.h"
+#include "casino/JacksScrn.h"
 
 namespace {
 
-GameTable::Row gameRow(CasinoGame game, const char *menuItem, int helpTopic,
-                       const char *panelName = "")
+using ItemAction = bool (JacksScrn::*)();
+using WinningsAction = void (JacksScrn::*)(double);
+
+GameTable::Row gameRow(CasinoGame game, const char *menuItem, ItemAction itemAction,
+                       int helpTopic, const char *panelName = "",
+                       WinningsAction addWinnings = nullptr)
 {
     GameTable::Row row;
     row.game = game;
     row.menuItem = QLatin1String(menuItem);
+    row.itemAction = itemAction;
     row.helpTopic = helpTopic;
     row.panelName = QLatin1String(panelName);
+    row.addWinnings = addWinnings;
     return row;
 }
 
@@ -19,10 +26,15 @@ GameTable::Row gameRow(CasinoGame game, const char *menuItem, int helpTopic,
 
 GameTable::GameTable()
     : rows_{
-          gameRow(CasinoGame::JacksOrBetter, "GameJacksOrBetter", 1, "JOB_Ctrn1"),
-          gameRow(CasinoGame::ThreeCardPoker, "GameCardPoker", 2, "Poker_Ctrn1"),
-          gameRow(CasinoGame::Blackjack, "GameBlackjack", 3, "BJack_Ctrn1"),
-          gameRow(CasinoGame::Golf, "GameGolfCardGame", 4),
+          gameRow(CasinoGame::JacksOrBetter, "GameJacksOrBetter",
+                  &JacksScrn::_GameJacksOrBetter_Action, 1, "JOB_Ctrn1",
+                  &JacksScrn::JOB_Ctrn1_addWinnings),
+          gameRow(CasinoGame::ThreeCardPoker, "GameCardPoker", &JacksScrn::_GameCardPoker_Action,
+                  2, "Poker_Ctrn1", &JacksScrn::Poker_Ctrn1_addWinnings),
+          gameRow(CasinoGame::Blackjack, "GameBlackjack", &JacksScrn::_GameBlackjack_Action, 3,
+                  "BJack_Ctrn1", &JacksScrn::BJack_Ctrn1_addWinnings),
+          // Golf plays in its own window: no panel, no results here.
+          gameRow(CasinoGame::Golf, "GameGolfCardGame", &JacksScrn::_GameGolfCardGame_Action, 4),
       }
 {
 }

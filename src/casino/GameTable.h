@@ -6,11 +6,13 @@
 #include <vector>
 
 class CasinoPanel;
+class JacksScrn;
 
-// The casino window's games, one row each: the Game menu item that starts it, its help
-// topic, and what plays it: a panel on the table, attached by the composition root, or
-// a window of its own that opens once the casino window has closed (golf). A game with
-// neither cannot be chosen. A new casino game is one row here and a panel in its folder.
+// The casino window's games, one row each: the Game menu item that starts it and the
+// window's handler of that item, its help topic, the window's handler of its results, and
+// what plays it: a panel on the table, attached by the composition root, or a window of
+// its own that opens once the casino window has closed (golf). A game with neither cannot
+// be chosen. A new casino game is one row here and a panel in its folder.
 class GameTable
 {
 public:
@@ -18,10 +20,15 @@ public:
     {
         CasinoGame game = CasinoGame::Chooser;
         QString menuItem;
+        // The window's handler of the Game menu item; without one, the item starts the game.
+        bool (JacksScrn::*itemAction)() = nullptr;
         int helpTopic = 0;
         // The panel's name on the table.
         QString panelName;
         CasinoPanel *panel = nullptr;
+        // The window's handler of the panel's results (addWinnings); without one, they are
+        // credited as they come.
+        void (JacksScrn::*addWinnings)(double) = nullptr;
         std::function<void()> openWindow;
 
         bool playable() const { return panel || openWindow; }

@@ -1,11 +1,11 @@
 #include "casino/JacksScrn.h"
 
 #include "cards/Notifier.h"
-#include "cards/Pictures.h"
 #include "casino/CasinoMoney.h"
 #include "casino/CasinoWidgets.h"
 #include "casino/PlayerBar.h"
 #include "casino/Pref_Ctrn.h"
+#include "shell/TableWindow.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/newCnvBtn.h"
 #include "shell/controls/redCnvBtn.h"
@@ -72,28 +72,12 @@ JacksScrn::~JacksScrn() = default;
 
 void JacksScrn::Layout()
 {
-    menuBar1 = MenuBar1::instance()->createMenuBarFor(this);
-    setMenuBar(menuBar1);
-    setWindowTitle(QStringLiteral("Quorvel"));
-    // A document window with close and minimise buttons and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    // The window's background: the backdrop picture stretched over the whole window.
-    surface_ = new Canvas(this, [this](QPainter &g) {
-        if (QPixmap *bkg = Res::CustomBlueBkg())
-            g.drawPixmap(surface_->rect(), *bkg);
-        else
-            g.fillRect(surface_->rect(), QColor(0x1F, 0x3A, 0x6B));
-    });
-    surface_->setFocusPolicy(Qt::StrongFocus);
-    surface_->setObjectName(QStringLiteral("surface"));
-    setCentralWidget(surface_);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
     // The table itself is 800 x 600; the menu bar sits above it.
-    resize(800, 600 + menuBar1->sizeHint().height());
-    WindowKit::centreOnScreen(this);
+    const TableWindow::Parts parts = TableWindow::layout(this, QStringLiteral("Quorvel"), QSize(800, 600));
+    menuBar1 = parts.menuBar;
+    surface_ = parts.surface;
+    // The window's keys (Return, the digits) arrive through the surface.
+    surface_->setFocusPolicy(Qt::StrongFocus);
 }
 
 void JacksScrn::CreateControls()
@@ -215,32 +199,6 @@ CasinoPanel *JacksScrn::shownPanel() const
     return games_.panel(WhichGame_);
 }
 
-struct JacksScrn::GameHandlers
-{
-    CasinoGame game;
-    bool (JacksScrn::*itemAction)();
-    void (JacksScrn::*addWinnings)(double);
-};
-
-const JacksScrn::GameHandlers *JacksScrn::handlersOf(CasinoGame game)
-{
-    // One line per row of the game table; golf has no table on this window. A game
-    // without a line (a new one) has its item start it and its results credited directly.
-    static const GameHandlers handlers[] = {
-        {CasinoGame::JacksOrBetter, &JacksScrn::_GameJacksOrBetter_Action,
-         &JacksScrn::JOB_Ctrn1_addWinnings},
-        {CasinoGame::ThreeCardPoker, &JacksScrn::_GameCardPoker_Action,
-         &JacksScrn::Poker_Ctrn1_addWinnings},
-        {CasinoGame::Blackjack, &JacksScrn::_GameBlackjack_Action,
-         &JacksScrn::BJack_Ctrn1_addWinnings},
-        {CasinoGame::Golf, &JacksScrn::_GameGolfCardGame_Action, nullptr},
-    };
-    for (const GameHandlers &h : handlers)
-        if (h.game == game)
-            return &h;
-    return nullptr;
-}
-
 void JacksScrn::attach(CasinoGame game, std::unique_ptr<CasinoPanel> owned)
 {
     CasinoPanel *panel = owned.get();
@@ -249,17 +207,17 @@ void JacksScrn::attach(CasinoGame game, std::unique_ptr<CasinoPanel> owned)
     // The surface owns it from here.
     panel->setParent(surface_);
     owned.release();
-    panel->setObjectName(games_.row(game)->panelName);
+    const GameTable::Row *row = games_.row(game);
+    panel->setObjectName(row->panelName);
     panel->setGeometry(100, 92, 600, 294);
     panel->setHost(this);
     panel->hide();
     // The panels lie below the action buttons and the chooser, as if built before them.
     panel->stackUnder(standBtn);
     // Results belong to stakes already taken: credited whatever game is shown, through
-    // the table's named handler where the window has one.
-    const GameHandlers *named = handlersOf(game);
+    // the handler its row names, if any.
     connect(panel, &CasinoPanel::addWinnings, this,
-            named && named->addWinnings ? named->addWinnings : &JacksScrn::upDateCash);
+            row->addWinnings ? row->addWinnings : &JacksScrn::upDateCash);
     connect(panel, &CasinoPanel::buttonFacesChanged, this, [this, panel] { panelFacesChanged(panel); });
 }
 
@@ -517,10 +475,8 @@ bool JacksScrn::menuItemAction(const QString &itemName)
     if (itemName == QLatin1String("FileRefinance"))
         return _FileRefinance_Action();
     // A game's item runs its handler, which starts that game.
-    if (const GameTable::Row *row = games_.rowOfItem(itemName)) {
-        const GameHandlers *named = handlersOf(row->game);
-        return named ? (this->*named->itemAction)() : chooseGameItem(row->game);
-    }
+    if (const GameTable::Row *row = games_.rowOfItem(itemName))
+        return row->itemAction ? (this->*row->itemAction)() : chooseGameItem(row->game);
     if (itemName == QLatin1String("GameAbout"))
         return _GameAbout_Action();
     if (itemName == QLatin1String("InstructionViewInstructions"))

@@ -29,7 +29,8 @@ class redCnvBtn;
 // each stake, second stake and refund, and reports results as multiples of its stake.
 //
 // The window knows a game only through its row of the game table (GameTable: menu item,
-// help topic, panel or own window) and the CasinoPanel protocol. It hands the presses of
+// help topic, panel or own window, and which of the window's handlers take the game's
+// menu item and results) and the CasinoPanel protocol. It hands the presses of
 // its action buttons and digit keys to the shown panel and draws the button faces that
 // panel asks for; the composition root builds the panels and attaches them. At most one
 // window exists: the root builds it through instance(), everyone else finds it with
@@ -170,10 +171,8 @@ private:
     void Event_Close();
     void Event_Open();
 
-    // A game's named handlers: its Game menu item's and its table's results'. Null for a
-    // game the window names none for.
-    struct GameHandlers;
-    static const GameHandlers *handlersOf(CasinoGame game);
+    // The game table's rows name the handlers below as their game's.
+    friend class GameTable;
 
     // A table's results (addWinnings), by the handler names of the panels on the table.
     void JOB_Ctrn1_addWinnings(double amount);

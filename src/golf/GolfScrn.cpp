@@ -12,6 +12,7 @@
 #include "cards/cards.h"
 #include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
+#include "shell/TableWindow.h"
 #include "shell/Timers.h"
 #include "shell/controls/Canvas.h"
 #include "shell/controls/myBufferedCnv.h"
@@ -188,27 +189,10 @@ GolfScrn::~GolfScrn() = default;
 
 void GolfScrn::Layout()
 {
-    menuBar1 = MenuBar1::instance()->createMenuBarFor(this);
-    setMenuBar(menuBar1);
-    setWindowTitle(QStringLiteral("Golf Card Game"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    // The table: the background picture stretched over the whole area.
-    auto *table = new Canvas(this);
-    table->setPaint([table](QPainter &g) {
-        if (const QPixmap *bkg = Res::CustomBlueBkg(); bkg && !bkg->isNull())
-            g.drawPixmap(table->rect(), *bkg);
-        else
-            g.fillRect(table->rect(), QColor(0x1F, 0x3A, 0x6B));
-    });
-    surface_ = table;
-    surface_->setObjectName(QStringLiteral("surface"));
-    setCentralWidget(surface_);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(kContentWidth, kContentHeight + menuBar1->sizeHint().height());
-    WindowKit::centreOnScreen(this);
+    const TableWindow::Parts parts = TableWindow::layout(this, QStringLiteral("Golf Card Game"),
+                                                         QSize(kContentWidth, kContentHeight));
+    menuBar1 = parts.menuBar;
+    surface_ = parts.surface;
 }
 
 void GolfScrn::CreateControls()

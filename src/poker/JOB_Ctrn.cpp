@@ -3,7 +3,6 @@
 #include "cards/Pictures.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
-#include "poker/IndexedCnv.h"
 #include "shell/TableStyle.h"
 #include "shell/Timers.h"
 #include "shell/controls/Canvas.h"
@@ -14,21 +13,20 @@
 #include <QPointer>
 #include <QTimer>
 
-// The number labels' control array: the index is the card position they stand for.
+// The number labels under the cards, in the small plain type of the key hints.
 // (Their own namespace, as the panel's accessor takes the same name.)
 namespace JOB {
 
 class numTxt : public QLabel
 {
 public:
-    numTxt(int position, QWidget *parent) : QLabel(parent), index(position)
+    explicit numTxt(QWidget *parent) : QLabel(parent)
     {
         QFont f = QApplication::font();
         f.setPixelSize(9);
         f.setBold(false);
         setFont(f);
     }
-    const int index;
 };
 
 } // namespace JOB
@@ -59,7 +57,7 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
     greenSurf_ = surf;
 
     for (int i = 0; i < JobHand::kHandSize; ++i) {
-        auto *c = new IndexedCnv(i, surf);
+        auto *c = new myBufferedCnv(surf);
         c->setObjectName(QStringLiteral("cardCnv%1").arg(i));
         c->setGeometry(QRect(QPoint(64 + 100 * i, 80), TableStyle::kCardSize));
         c->setFocusPolicy(Qt::NoFocus);
@@ -70,7 +68,7 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
         cardCnv_[i] = c;
     }
     for (int i = 0; i < JobHand::kHandSize; ++i) {
-        auto *t = new JOB::numTxt(i, surf);
+        auto *t = new JOB::numTxt(surf);
         t->setObjectName(QStringLiteral("numTxt%1").arg(i));
         t->setGeometry(64 + 100 * i, 180, TableStyle::kCardWidth, 16);
         t->setTextFormat(Qt::PlainText);
@@ -83,7 +81,7 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
         numTxt_[i] = t;
     }
     for (int i = 0; i < JobHand::kHandSize; ++i) {
-        auto *h = new IndexedCnv(i, surf);
+        auto *h = new myBufferedCnv(surf);
         h->setObjectName(QStringLiteral("holdCnv%1").arg(i));
         h->setGeometry(68 + 100 * i, 208, 65, 29);
         h->setFocusPolicy(Qt::NoFocus);
@@ -97,9 +95,7 @@ JOB_Ctrn::JOB_Ctrn(QWidget *parent)
     refreshTimer_ = Timers::make(this, "refreshTimer", kRefresh, Timers::Shot::Single,
                                  &JOB_Ctrn::refreshTimer_Action);
 
-    myshufThread_ = new ShufThread(this);
-    myshufThread_->setObjectName(QStringLiteral("myshufThread"));
-    connect(myshufThread_, &ShufThread::Run, this, &JOB_Ctrn::myshufThread_Run);
+    myshufThread_ = makeShufThread(QStringLiteral("myshufThread"));
 
     greenSurf_Open();
 }
@@ -160,12 +156,6 @@ void JOB_Ctrn::cardCnv_MouseUp(int index, int, int)
 void JOB_Ctrn::refreshTimer_Action()
 {
     reinit();
-}
-
-void JOB_Ctrn::myshufThread_Run()
-{
-    if (myCards_)
-        myCards_->shufflePasses();
 }
 
 void JOB_Ctrn::init()

@@ -5,13 +5,10 @@
 
 #include <QStringList>
 #include <array>
-#include <memory>
 
 class QLabel;
 class QTimer;
-class ShufThread;
 class Canvas;
-class cards;
 class myBufferedCnv;
 
 // The Jacks or Better table: five cards dealt face up, any of them held by a
@@ -73,7 +70,6 @@ private:
     bool cardCnv_MouseDown(int index, int x, int y);
     void cardCnv_MouseUp(int index, int x, int y);
     void refreshTimer_Action();
-    void myshufThread_Run();
 
     void refreshCardFaces();
     void getCards();
@@ -83,7 +79,6 @@ private:
     QTimer *endOfHandTimer() const override { return refreshTimer_; }
     void reinit() override;
 
-    std::shared_ptr<cards> myCards_;
     bool reinitComplete_ = false;
     QString payLine_;
 

@@ -6,7 +6,6 @@
 #include "cards/Resources.h"
 #include "cards/ShufThread.h"
 #include "cards/cards.h"
-#include "poker/IndexedCnv.h"
 #include "shell/TableLabels.h"
 #include "shell/TableStyle.h"
 #include "shell/Timers.h"
@@ -65,7 +64,7 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     const auto slotRow = [this, s](const char *name, int top, SlotPaint paint,
                                    std::array<myBufferedCnv *, TcpHand::kHandSize> &row) {
         for (int i = 0; i < TcpHand::kHandSize; ++i) {
-            auto *slot = new IndexedCnv(i, s);
+            auto *slot = new myBufferedCnv(s);
             slot->setObjectName(QLatin1String(name) + QString::number(i));
             slot->setGeometry(QRect(QPoint(180 + 84 * i, top), TableStyle::kCardSize));
             slot->setFocusPolicy(Qt::NoFocus);
@@ -114,9 +113,7 @@ Poker_Ctrn::Poker_Ctrn(QWidget *parent)
     notQualifyTxt_->setObjectName(QStringLiteral("notQualifyTxt"));
     notQualifyTxt_->hide();
 
-    myshufThread_ = new ShufThread(this);
-    myshufThread_->setObjectName(QStringLiteral("myshufThread"));
-    connect(myshufThread_, &ShufThread::Run, this, &Poker_Ctrn::myshufThread_Run);
+    myshufThread_ = makeShufThread(QStringLiteral("myshufThread"));
 
     dealTimer_ = Timers::make(this, "dealTimer", kDeal, Timers::Shot::Repeating,
                               &Poker_Ctrn::dealTimer_Action);
@@ -396,10 +393,4 @@ void Poker_Ctrn::reinit()
         return;
     // The same deck again, shuffled before its first card is dealt.
     myshufThread_->start();
-}
-
-void Poker_Ctrn::myshufThread_Run()
-{
-    if (myCards_)
-        myCards_->shufflePasses();
 }

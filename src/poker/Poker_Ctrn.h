@@ -6,13 +6,10 @@
 
 #include <QColor>
 #include <array>
-#include <memory>
 
 class QLabel;
 class QPainter;
 class QTimer;
-class ShufThread;
-class cards;
 class myBufferedCnv;
 
 // The three-card poker table: an ante and, if wanted, a pair-plus bet on their
@@ -76,7 +73,6 @@ private:
     void anteCnv_MouseUp();
     void RefreshTimer_Action();
     void dealTimer_Action();
-    void myshufThread_Run();
 
     // Asks the window for one stake for the bet and places it; true when the chip
     // lies on its spot. A refused play stake clears the table.
@@ -90,7 +86,6 @@ private:
     void refreshTable();
     void refreshDealerSlots();
 
-    std::shared_ptr<cards> myCards_;
     QColor resultColour_;
 
     Canvas *greenTurf_ = nullptr;
