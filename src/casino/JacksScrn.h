@@ -66,8 +66,10 @@ public:
     // True while no casino panel has a hand on the table.
     bool allPanelsAllowBet() const;
 
-    // CardTable: the framed table, where every game lays its cards.
-    QRect cardArea() const override;
+    // The framed table, where every game lays its cards, in global coordinates.
+    QRect cardArea() const;
+    // CardTable: the framed table.
+    QRegion keepClear() const override { return cardArea(); }
 
     // MenuClient
     QStringList menuItemNames() const override;
