@@ -68,8 +68,8 @@ public:
 
     // The framed table, where every game lays its cards, in global coordinates.
     QRect cardArea() const;
-    // CardTable: the framed table.
-    QRegion keepClear() const override { return cardArea(); }
+    // CardTable: the framed table and the cash display.
+    QRegion keepClear() const override;
 
     // MenuClient
     QStringList menuItemNames() const override;
