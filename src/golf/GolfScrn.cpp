@@ -892,12 +892,12 @@ bool GolfScrn::_InstructionPreferences_Action()
 
 QRegion GolfScrn::keepClear() const
 {
-    // Card by card: the hands stand apart, and a box may stand between them.
+    // Hand by hand, each with its frame (red on the seat whose turn it is): the hands
+    // stand apart, and a box may stand in a gap between them.
     const auto onScreen = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
     QRegion cards = QRegion(onScreen(drawPile)) | onScreen(discardPile);
     for (const golf_Ctrn *hand : myPlayer_)
-        for (int slot = 0; slot < Golf::kSlots; ++slot)
-            cards |= onScreen(hand->myGCard(slot));
+        cards |= onScreen(hand);
     return cards;
 }
 

@@ -52,8 +52,8 @@ public:
 
     ~GolfScrn() override;
 
-    // CardTable: every card of the piles and the four hands, what a question or a box
-    // keeps in sight.
+    // CardTable: the piles and each of the four hands, what a question or a box keeps in
+    // sight.
     QRegion keepClear() const override;
 
     // GolfGameHost

@@ -15,7 +15,8 @@ namespace golftest {
 class GolfScreenTest : public GolfWindowTest
 {
 protected:
-    // Every card of the table, on the screen: both piles and each seat's four slots.
+    // Every card of the table, on the screen: both piles and each seat's four slots, and
+    // each seat's hand with its frame (red on the seat whose turn it is).
     static QList<QPair<QString, QRect>> cardsOnScreen(GolfScrn *w)
     {
         QList<QPair<QString, QRect>> cards;
@@ -27,6 +28,8 @@ protected:
         for (int seat = 1; seat <= Golf::kSeats; ++seat)
             for (int slot = 0; slot < Golf::kSlots; ++slot)
                 add(w->myPlayer(seat)->myGCard(slot), QStringLiteral("seat %1 slot %2").arg(seat).arg(slot));
+        for (int seat = 1; seat <= Golf::kSeats; ++seat)
+            add(w->myPlayer(seat), QStringLiteral("seat %1's hand").arg(seat));
         return cards;
     }
 
@@ -55,7 +58,7 @@ protected:
             });
             openBox();
             ASSERT_FALSE(dialogAt.isNull());
-            ASSERT_EQ(cards.size(), 2 + Golf::kSeats * Golf::kSlots);
+            ASSERT_EQ(cards.size(), 2 + Golf::kSeats * (Golf::kSlots + 1));
             for (const auto &[name, card] : cards)
                 EXPECT_FALSE(dialogAt.intersects(card)) << name.toStdString() << " covered";
             EXPECT_TRUE(screen.contains(dialogAt)) << "on the screen";
