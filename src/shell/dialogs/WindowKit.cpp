@@ -64,8 +64,8 @@ private:
 
 // The place on the screen nearest to wanted where a window of that size stands at least
 // the gap away from every rectangle of area; none when no such place exists. A gap lies
-// beside or between the rectangles, so the candidates are the places that stand the gap
-// off one of their edges, or off the screen's, in line with wanted.
+// beside or between the rectangles, so the candidates stand the gap off one of their
+// edges or in line with wanted, each pushed back onto the screen where it would leave it.
 std::optional<QPoint> nearestGap(const QSize &size, const QRegion &area, const QRect &screen,
                                  const QPoint &wanted)
 {
