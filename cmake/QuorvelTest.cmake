@@ -1,10 +1,15 @@
-# quorvel_test(<name> [UI] SOURCES <files...> [LIBS <libs...>])
+# quorvel_test(<name> [UI] [SCREEN <json>] SOURCES <files...> [LIBS <libs...>])
 # Builds one GoogleTest binary. Core tests link quorvel_core and run with a
 # QCoreApplication; UI tests link quorvel_ui and run with a QApplication.
 # Every binary's main() makes its own temporary home, so no test touches the
-# real user's files.
+# real user's files. SCREEN: the offscreen platform's screen file, for tests of where
+# windows open (its own screen is 800 by 600).
 function(quorvel_test name)
-  cmake_parse_arguments(QT "UI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(QT "UI" "SCREEN" "SOURCES;LIBS" ${ARGN})
+  set(platform "offscreen")
+  if(QT_SCREEN)
+    set(platform "offscreen:configfile=${QT_SCREEN}")
+  endif()
   add_executable(${name} ${QT_SOURCES})
   if(QT_UI)
     target_link_libraries(${name} PRIVATE quorvel_test_main_ui quorvel_ui Qt6::Test ${QT_LIBS})
@@ -14,5 +19,5 @@ function(quorvel_test name)
   add_dependencies(${name} quorvel_resources)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 120)
 endfunction()

@@ -295,10 +295,18 @@ QRect JacksScrn::cardArea() const
     return QRect(surface_->mapToGlobal(table.topLeft()), table.size());
 }
 
+QRegion JacksScrn::keepClear() const
+{
+    // The cash too: a box that names a sum of money is read beside the figure on show.
+    const QRect cash(cashCnv->mapToGlobal(QPoint(0, 0)), cashCnv->size());
+    return QRegion(cardArea()) | cash;
+}
+
 void JacksScrn::showMessage(const QString &text)
 {
-    // Below the framed table, so a refused stake leaves the hand's cards in sight.
-    WindowKit::showPlainMessage(text, this, cardArea());
+    // Clear of the framed table and the cash, so a refused stake leaves the hand's cards
+    // and the cash it was refused for in sight.
+    WindowKit::showPlainMessage(text, this, keepClear());
 }
 
 // ---------------------------------------------------------------------------

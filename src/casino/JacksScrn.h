@@ -67,8 +67,10 @@ public:
     // True while no casino panel has a hand on the table.
     bool allPanelsAllowBet() const;
 
-    // CardTable: the framed table, where every game lays its cards.
-    QRect cardArea() const override;
+    // The framed table, where every game lays its cards, in global coordinates.
+    QRect cardArea() const;
+    // CardTable: the framed table and the cash display.
+    QRegion keepClear() const override;
 
     // MenuClient
     QStringList menuItemNames() const override;

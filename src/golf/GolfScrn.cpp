@@ -857,7 +857,7 @@ bool GolfScrn::_InstructionPreferences_Action()
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(quit);
     // The cards stay in sight while the player decides.
-    WindowKit::openClearOf(&box, cardArea());
+    WindowKit::openClearOf(&box, keepClear());
     // No computer seat plays behind the question.
     holdAutoPlay_ = true;
     autoPlayHeld_ = autoPlayTimer_->isActive();
@@ -874,13 +874,15 @@ bool GolfScrn::_InstructionPreferences_Action()
     return true;
 }
 
-QRect GolfScrn::cardArea() const
+QRegion GolfScrn::keepClear() const
 {
+    // Hand by hand, each with its frame (red on the seat whose turn it is): the hands
+    // stand apart, and a box may stand in a gap between them.
     const auto onScreen = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-    QRect area = onScreen(drawPile) | onScreen(discardPile);
+    QRegion cards = QRegion(onScreen(drawPile)) | onScreen(discardPile);
     for (const golf_Ctrn *hand : myPlayer_)
-        area |= onScreen(hand);
-    return area;
+        cards |= onScreen(hand);
+    return cards;
 }
 
 void GolfScrn::stopTimers()

@@ -52,8 +52,9 @@ public:
 
     ~GolfScrn() override;
 
-    // CardTable: the piles and the four hands, what a question or a box keeps in sight.
-    QRect cardArea() const override;
+    // CardTable: the piles and each of the four hands, what a question or a box keeps in
+    // sight.
+    QRegion keepClear() const override;
 
     // GolfGameHost
     QWidget *hostWindow() override { return this; }

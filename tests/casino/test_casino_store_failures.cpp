@@ -1,5 +1,7 @@
-// The casino table on a disk that has no room left: the failure box leaves the hand in
-// sight, and a window that closes with cash it could not store says whose cash is lost.
+// The casino table on a disk that has no room left: the failure box leaves the hand and
+// the cash in sight, and a window that closes with cash it could not store says whose
+// cash is lost, clear of the table and the cash. On the smallest screen the program's
+// windows fit (1024 by 768, set by CTest).
 #include "casino_fixture.h"
 #include "shell/test_db_fixture.h"
 
@@ -8,6 +10,8 @@
 #include "shell/App.h"
 
 #include <QMessageBox>
+
+#include <optional>
 
 using casinotest::CasinoTableTest;
 
@@ -38,23 +42,55 @@ protected:
         }
         return rects;
     }
+
+    static QRect cashAt(JacksScrn *w)
+    {
+        return QRect(w->cashCnv->mapToGlobal(QPoint(0, 0)), w->cashCnv->size());
+    }
+
+    static void expectOnTheScreen(JacksScrn *w, const QRect &boxAt)
+    {
+        const QRect screen = w->screen()->availableGeometry();
+        ASSERT_EQ(screen.size(), QSize(1024, 768)) << "runs on the screen of screen_1024x768.json (CTest sets it)";
+        EXPECT_TRUE(screen.contains(boxAt)) << "on the screen";
+    }
+
+    // jobTable, its stores failing from now on, with the program's own boxes (not the
+    // fixture's recorder) until the test ends.
+    JacksScrn *jobTableWithBoxesOnAFullDisk()
+    {
+        JacksScrn *w = jobTable();
+        programBoxes_.emplace(&Notifier::setHandler, Notifier::Handler{});
+        App::installMessageHandler();
+        full_.emplace();
+        EXPECT_TRUE(full_->active());
+        return w;
+    }
+
+    void TearDown() override
+    {
+        // The window that the fixture closes stores again, and a box would wait for an answer.
+        full_.reset();
+        programBoxes_.reset();
+        CasinoTableTest::TearDown();
+    }
+
+private:
+    std::optional<ScopedHook<Notifier::Handler>> programBoxes_;
+    std::optional<dbtest::NoRoomToGrow> full_;
 };
 
 TEST_F(CasinoFullDisk, TheFailureBoxOpensClearOfTheCards)
 {
-    JacksScrn *w = jobTable();
-    // The program's own boxes, not the fixture's recorder.
-    ScopedHook<Notifier::Handler> programBoxes(&Notifier::setHandler, {});
-    App::installMessageHandler();
-    dbtest::NoRoomToGrow full;
-    ASSERT_TRUE(full.active());
-
+    JacksScrn *w = jobTableWithBoxesOnAFullDisk();
     QRect boxAt;
     QList<QRect> cards;
+    QRect cashShown;
     QString seen;
     answerNextDialog([&](QWidget *m) {
         boxAt = m->frameGeometry();
         cards = cardsAt(w);
+        cashShown = cashAt(w);
         qobject_cast<QMessageBox *>(m)->button(QMessageBox::Ok)->click();
     }, &seen);
     click(w->dealBtn);
@@ -62,7 +98,8 @@ TEST_F(CasinoFullDisk, TheFailureBoxOpensClearOfTheCards)
     ASSERT_EQ(cards.size(), 5);
     for (const QRect &card : cards)
         EXPECT_FALSE(boxAt.intersects(card)) << "a card covered";
-    EXPECT_TRUE(w->screen()->availableGeometry().contains(boxAt)) << "on the screen";
+    EXPECT_FALSE(boxAt.intersects(cashShown)) << "the cash covered";
+    expectOnTheScreen(w, boxAt);
     EXPECT_EQ(cash(w), 95.0) << "play goes on with the cash in memory";
 }
 
@@ -93,6 +130,32 @@ TEST_F(CasinoFullDisk, ClosingWithCashItCouldNotStoreSaysWhoseCashIsLost)
     EXPECT_EQ(cash(again), 100.0) << "the stored cash, as the notice said";
     again->close();
     EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(CasinoFullDisk, TheLostCashNoticeOpensClearOfTheTableAndTheCash)
+{
+    JacksScrn *w = jobTableWithBoxesOnAFullDisk();
+    QString failure;
+    acceptNextMessage(&failure);
+    click(w->dealBtn);
+    ASSERT_TRUE(failure.startsWith(QStringLiteral("Database Error: "))) << failure.toStdString();
+
+    QRect noticeAt;
+    QRect table;
+    QRect cashShown;
+    QString notice;
+    answerNextDialog([&](QWidget *m) {
+        noticeAt = m->frameGeometry();
+        table = w->cardArea();
+        cashShown = cashAt(w);
+        qobject_cast<QMessageBox *>(m)->button(QMessageBox::Ok)->click();
+    }, &notice);
+    w->close();
+    EXPECT_TRUE(notice.contains(QStringLiteral("Ann: $095.00, bet $5"))) << notice.toStdString();
+    ASSERT_FALSE(noticeAt.isNull());
+    EXPECT_FALSE(noticeAt.intersects(cashShown)) << "the cash covered";
+    EXPECT_FALSE(noticeAt.intersects(table)) << "the table covered";
+    expectOnTheScreen(w, noticeAt);
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+inline void PrintTo(const QPoint &point, std::ostream *os) { *os << "(" << point.x() << ", " << point.y() << ")"; }
+
 namespace {
 
 TEST(CentreOnScreen, MiddleOfTheFreeAreaOrItsCornerWhenTooLarge)
@@ -37,29 +41,45 @@ TEST(CentreOnScreen, MiddleOfTheFreeAreaOrItsCornerWhenTooLarge)
     WindowKit::centreOnScreen(nullptr);
 }
 
-TEST(ClearOf, BelowTheAreaElseAboveItElseAtTheScreensFoot)
+TEST(ClearOf, BelowTheAreaElseAboveItElseBesideItElseAtTheScreensFoot)
 {
     const QRect screen(0, 0, 1000, 800);
+    // Cards across the top of the screen and a hand below them reaching to its foot, as a
+    // window as tall as the screen shows them: no room below or above.
+    const QRect top(100, 50, 800, 480);
     const struct {
         const char *what;
-        QRect area;
+        QRegion area;
         int floor; // the foot of the window the area lies in
         QSize size;
         QPoint at;
     } cases[] = {
-        {"just below, the window ending there", {100, 100, 600, 300}, 400, {200, 100}, {300, 406}},
-        {"at the foot of a window that reaches further down", {100, 100, 600, 300}, 650,
+        {"just below, the window ending there", QRect(100, 100, 600, 300), 400, {200, 100}, {300, 406}},
+        {"at the foot of a window that reaches further down", QRect(100, 100, 600, 300), 650,
          {200, 100}, {300, 544}},
-        {"just below, the window's foot too close", {100, 100, 600, 300}, 450, {200, 100},
+        {"just below, the window's foot too close", QRect(100, 100, 600, 300), 450, {200, 100},
          {300, 406}},
-        {"at the screen's foot, the window reaching beyond it", {100, 100, 600, 300}, 900,
+        {"at the screen's foot, the window reaching beyond it", QRect(100, 100, 600, 300), 900,
          {200, 100}, {300, 694}},
-        {"just below, its foot on the screen's", {100, 100, 600, 588}, 688, {200, 100}, {300, 694}},
-        {"no room below: above", {100, 400, 600, 350}, 750, {200, 100}, {300, 294}},
-        {"room on neither side", {100, 50, 600, 700}, 750, {200, 100}, {300, 700}},
-        {"taller than the screen", {100, 50, 600, 700}, 750, {200, 900}, {300, 0}},
-        {"kept from the left edge", {-300, 100, 200, 100}, 200, {200, 100}, {0, 206}},
-        {"kept from the right edge", {900, 100, 300, 100}, 200, {200, 100}, {800, 206}},
+        {"just below, its foot on the screen's", QRect(100, 100, 600, 588), 688, {200, 100}, {300, 694}},
+        {"no room below: above", QRect(100, 400, 600, 350), 750, {200, 100}, {300, 294}},
+        {"room neither below nor above: beside, at the window's foot", QRect(100, 50, 600, 700),
+         750, {200, 100}, {706, 644}},
+        {"beside the lower hand, on the nearer side (right)",
+         QRegion(top) | QRect(350, 600, 200, 190), 750, {200, 100}, {556, 644}},
+        {"beside the lower hand, on the nearer side (left), the window reaching beyond the screen",
+         QRegion(top) | QRect(450, 600, 200, 190), 900, {200, 100}, {244, 694}},
+        {"in the gap between two hands", QRegion(top) | QRect(100, 600, 250, 190) | QRect(650, 600, 250, 190),
+         800, {200, 100}, {400, 694}},
+        {"in the only gap, above the lower cards",
+         QRegion(100, 10, 300, 780) | QRect(100, 400, 800, 390), 800, {200, 100}, {406, 294}},
+        {"no gap wide enough: the screen's foot",
+         QRegion(top) | QRect(100, 600, 350, 190) | QRect(550, 600, 350, 190), 800, {200, 100},
+         {400, 700}},
+        {"room on no side: the screen's foot", QRect(50, 50, 900, 700), 750, {200, 100}, {400, 700}},
+        {"taller than the screen", QRect(100, 50, 600, 700), 750, {200, 900}, {300, 0}},
+        {"kept from the left edge", QRect(-300, 100, 200, 100), 200, {200, 100}, {0, 206}},
+        {"kept from the right edge", QRect(900, 100, 300, 100), 200, {200, 100}, {800, 206}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WindowKit::clearOfPosition(c.size, c.area, screen, c.floor), c.at) << c.what;

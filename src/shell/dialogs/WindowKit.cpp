@@ -12,7 +12,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 WindowKit::UrlOpener urlOpener;
@@ -24,7 +26,7 @@ constexpr int kClearGap = 6;
 class ClearOfPlacer : public QObject
 {
 public:
-    ClearOfPlacer(QDialog *dialog, const QRect &area)
+    ClearOfPlacer(QDialog *dialog, const QRegion &area)
         : QObject(dialog)
         , area_(area)
     {
@@ -41,11 +43,12 @@ public:
         delivering_ = true;
         QCoreApplication::sendEvent(dialog, event);
         delivering_ = false;
-        QScreen *screen = QGuiApplication::screenAt(area_.center());
+        const QRect bounds = area_.boundingRect();
+        QScreen *screen = QGuiApplication::screenAt(bounds.center());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         const QWidget *parent = dialog->parentWidget();
-        const int floor = parent ? parent->window()->geometry().bottom() + 1 : area_.bottom() + 1;
+        const int floor = parent ? parent->window()->geometry().bottom() + 1 : bounds.bottom() + 1;
         if (screen)
             dialog->move(WindowKit::clearOfPosition(dialog->frameGeometry().size(), area_,
                                                     screen->availableGeometry(), floor));
@@ -55,9 +58,44 @@ public:
     }
 
 private:
-    QRect area_;
+    QRegion area_;
     bool delivering_ = false;
 };
+
+// The place on the screen nearest to wanted where a window of that size stands at least
+// the gap away from every rectangle of area; none when no such place exists. A gap lies
+// beside or between the rectangles, so the candidates stand the gap off one of their
+// edges or in line with wanted, each pushed back onto the screen where it would leave it.
+std::optional<QPoint> nearestGap(const QSize &size, const QRegion &area, const QRect &screen,
+                                 const QPoint &wanted)
+{
+    const int maxX = screen.right() + 1 - size.width();
+    const int maxY = screen.bottom() + 1 - size.height();
+    if (maxX < screen.left() || maxY < screen.top())
+        return std::nullopt;
+    std::vector<int> xs{wanted.x()};
+    std::vector<int> ys{wanted.y()};
+    for (const QRect &r : area) {
+        xs.push_back(r.right() + 1 + kClearGap);
+        xs.push_back(r.left() - kClearGap - size.width());
+        ys.push_back(r.bottom() + 1 + kClearGap);
+        ys.push_back(r.top() - kClearGap - size.height());
+    }
+    std::optional<QPoint> best;
+    int bestDistance = 0;
+    for (const int x : xs) {
+        for (const int y : ys) {
+            const QPoint at(qBound(screen.left(), x, maxX), qBound(screen.top(), y, maxY));
+            const QRect keptOff = QRect(at, size).adjusted(-kClearGap, -kClearGap, kClearGap, kClearGap);
+            const int distance = (at - wanted).manhattanLength();
+            if (!area.intersects(keptOff) && (!best || distance < bestDistance)) {
+                best = at;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
 } // namespace
 
 namespace WindowKit {
@@ -72,31 +110,37 @@ void centreOnScreen(QWidget *window)
                  qMax(area.y(), area.y() + (area.height() - window->height()) / 2));
 }
 
-void openClearOf(QDialog *dialog, const QRect &area)
+void openClearOf(QDialog *dialog, const QRegion &area)
 {
     new ClearOfPlacer(dialog, area);
 }
 
-QPoint clearOfPosition(const QSize &size, const QRect &area, const QRect &screen, int floor)
+QPoint clearOfPosition(const QSize &size, const QRegion &area, const QRect &screen, int floor)
 {
-    const int x = qBound(screen.left(), area.x() + (area.width() - size.width()) / 2,
+    const QRect bounds = area.boundingRect();
+    const int x = qBound(screen.left(), bounds.x() + (bounds.width() - size.width()) / 2,
                          qMax(screen.left(), screen.right() + 1 - size.width()));
     const int screenFoot = screen.bottom() + 1;
-    const int below = area.bottom() + 1 + kClearGap;
+    const int atWindowFoot = qMin(floor, screenFoot) - kClearGap - size.height();
+    const int below = bounds.bottom() + 1 + kClearGap;
     if (below + size.height() <= screenFoot)
-        return QPoint(x, qMax(below, qMin(floor, screenFoot) - kClearGap - size.height()));
-    const int above = area.top() - kClearGap - size.height();
-    return QPoint(x, above >= screen.top() ? above : qMax(screen.top(), screenFoot - size.height()));
+        return QPoint(x, qMax(below, atWindowFoot));
+    const int above = bounds.top() - kClearGap - size.height();
+    if (above >= screen.top())
+        return QPoint(x, above);
+    if (const auto beside = nearestGap(size, area, screen, QPoint(x, atWindowFoot)))
+        return *beside;
+    return QPoint(x, qMax(screen.top(), screenFoot - size.height()));
 }
 
-void showPlainMessage(const QString &text, QWidget *parent, const QRect &keepClear)
+void showPlainMessage(const QString &text, QWidget *parent, const QRegion &keepClear)
 {
     // On the heap and watched: a parent closed and deleted while the box waits takes the
     // box with it.
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
-    if (!keepClear.isNull())
+    if (!keepClear.isEmpty())
         openClearOf(box, keepClear);
     box->exec();
     delete box.data();
@@ -118,7 +162,7 @@ void showNotice(const QString &text)
 {
     QWidget *window = cardTableInFront();
     const auto *table = dynamic_cast<const CardTable *>(window);
-    showPlainMessage(text, window, table ? table->cardArea() : QRect());
+    showPlainMessage(text, window, table ? table->keepClear() : QRegion());
 }
 
 void openUrl(const QUrl &url)

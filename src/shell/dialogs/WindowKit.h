@@ -1,5 +1,6 @@
 #pragma once
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <functional>
@@ -15,8 +16,10 @@ class QWidget;
 class CardTable
 {
 public:
-    // The area that holds the cards, in global coordinates.
-    virtual QRect cardArea() const = 0;
+    // What a box opened over this window leaves in sight, in global coordinates: each card,
+    // or each group of cards, as its own rectangle (a box may stand in a gap between them),
+    // and any figure such a box may speak of.
+    virtual QRegion keepClear() const = 0;
 
 protected:
     ~CardTable() = default;
@@ -30,31 +33,33 @@ namespace WindowKit {
 // still be reached. Without a screen the window stays where it is.
 void centreOnScreen(QWidget *window);
 
-// Has the dialog open below area (a rectangle on the screen, in global coordinates),
-// centred across it, so that what the area shows stays in sight while the dialog waits
-// for an answer: at the foot of its parent's window where that lies further down, so the
-// controls just below the area stay in sight too, else just below the area. Without room
-// below the area on the screen it opens above the area; without room on either side, at
-// the screen's bottom edge. Call it before the dialog is shown; it places the dialog at
-// its first showing, once the dialog has taken its size.
-void openClearOf(QDialog *dialog, const QRect &area);
+// Has the dialog open below area (on the screen, in global coordinates), centred across
+// it, so that what the area shows stays in sight while the dialog waits for an answer: at
+// the foot of its parent's window where that lies further down, so the controls just below
+// the area stay in sight too, else just below the area. Without room below the area on
+// the screen it opens above the area; without room on either side, in the gap beside the
+// area's rectangles that lies nearest its place at the window's foot; and where no gap
+// holds it, at the screen's bottom edge. Call it before the dialog is shown; it places the
+// dialog at its first showing, once the dialog has taken its size.
+void openClearOf(QDialog *dialog, const QRegion &area);
 
 // Where openClearOf puts the top left corner of a window of that size (its frame
-// included), on a screen whose free area is screen, below an area whose window ends
+// included), on a screen whose free area is screen, clear of an area whose window ends
 // above floor.
-QPoint clearOfPosition(const QSize &size, const QRect &area, const QRect &screen, int floor);
+QPoint clearOfPosition(const QSize &size, const QRegion &area, const QRect &screen, int floor);
 
 // A modal box with the program's title, the text shown as plain text (never as markup),
 // and one OK button; returns once it has closed. The caller re-checks its own window
 // afterwards: timers keep running while the box is open. With a keepClear area the box
 // opens clear of it (openClearOf).
-void showPlainMessage(const QString &text, QWidget *parent = nullptr, const QRect &keepClear = {});
+void showPlainMessage(const QString &text, QWidget *parent = nullptr,
+                      const QRegion &keepClear = {});
 
 // The open window that shows cards, the active window first; null when none is open.
 QWidget *cardTableInFront();
 
-// showPlainMessage over the card table in front, clear of its cards; a plain box in the
-// middle of the screen when no such window is open.
+// showPlainMessage over the card table in front, clear of its cards (keepClear); a plain
+// box in the middle of the screen when no such window is open.
 void showNotice(const QString &text);
 
 // Opens an https address in the desktop's browser (or hands it to the installed opener).
