@@ -532,8 +532,8 @@ TEST_F(GolfAutoplay, TheQuitQuestionHoldsTheComputerTurnsUntilItIsAnsweredNo)
         bool answered = false;
         QTimer::singleShot(0, [&] {
             c.behind();
-            // Past the turn's first step (500 ms) however busy the machine: a step that
-            // were to play behind the question would have played by then.
+            // Past the turn's first step (500 ms), however busy the machine: a step played
+            // behind the question would have come by then.
             TestEnv::letTimePass(700);
             EXPECT_EQ(w->curPlayer(), 2);
             EXPECT_EQ(w->autoPlayStage(), c.stageHeld) << "a step was played behind the question";
