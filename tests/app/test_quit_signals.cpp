@@ -103,7 +103,8 @@ TEST(QuitSignals, TakesOnlySignalsAtTheirDefaultAndPutsBackWhatItReplaced)
         EXPECT_EQ(ownHandlerCalls, 1);
 
         bool timedOut = false;
-        QTimer::singleShot(5000, &loop, [&] {
+        // A bound for a signal that never comes; the loop ends as soon as it does.
+        QTimer::singleShot(20000, &loop, [&] {
             timedOut = true;
             loop.quit();
         });

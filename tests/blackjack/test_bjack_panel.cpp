@@ -8,6 +8,7 @@
 #include "casino/panel_fixture.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -96,11 +97,12 @@ protected:
     {
         auto *poll = new QTimer;
         poll->setInterval(5);
-        auto tries = std::make_shared<int>(0);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, act, seen, tries] {
+        // A bound in time, not in ticks: a loaded machine runs fewer ticks.
+        const QDeadlineTimer giveUp(20000);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act, seen, giveUp] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box) {
-                if (++*tries > 400) {
+                if (giveUp.hasExpired()) {
                     ADD_FAILURE() << "no question";
                     poll->stop();
                     poll->deleteLater();

@@ -337,7 +337,7 @@ TEST_F(BJackThroughWindow, ChoosingBlackjackAgainMidHandPaysNothingLater)
     if (table->allowBet()) {
         // The hand ended with the restart: its stake is lost and nothing of it comes back.
         EXPECT_FALSE(table->dealerHandTimer()->isActive() || table->refreshTimer()->isActive());
-        QTest::qWait(10);
+        TestEnv::letTimePass(10);
         EXPECT_EQ(cash(w), 90.0);
         EXPECT_EQ(table->hand().curCardPos(), 0);
     } else {

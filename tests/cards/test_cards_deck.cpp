@@ -208,7 +208,7 @@ TEST_F(Shuffler, ASoundThatNeverEndsStopsCountingAfterItsLengthAndMargin)
     QSignalSpy finished(&thread, &ShufThread::finished);
     thread.start();
     ASSERT_TRUE(thread.isRunning());
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(20000));
     EXPECT_FALSE(thread.isRunning());
     EXPECT_TRUE(sound->isPlaying());
 

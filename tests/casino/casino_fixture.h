@@ -14,6 +14,7 @@
 #include "poker/JOB_Ctrn.h"
 #include "shell/DBManager.h"
 #include "shell/controls/newCnvBtn.h"
+#include "support/DialogSafety.h"
 #include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
@@ -21,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -31,6 +33,9 @@
 #include <gtest/gtest.h>
 
 namespace casinotest {
+
+// How long a step may take to open the dialog a test answers: only a failure waits so long.
+constexpr int kDialogWaitMs = 20000;
 
 // The text of a modal dialog: a message box's text, or the window title of anything else.
 inline QString dialogText(QWidget *dialog)
@@ -52,13 +57,6 @@ protected:
         PrefsModule::initPrefs();
         PrefsModule::prSoundOn = false;
         // A dialog that nobody answers fails the test instead of hanging it.
-        safety.setInterval(5000);
-        QObject::connect(&safety, &QTimer::timeout, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "unanswered dialog: " << dialogText(modal).toStdString();
-                modal->close();
-            }
-        });
         safety.start();
     }
 
@@ -148,11 +146,12 @@ protected:
         QPointer<QWidget> before = QApplication::activeModalWidget();
         auto *poll = new QTimer;
         poll->setInterval(10);
-        auto tries = std::make_shared<int>(0);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, before, act, seen, tries] {
+        // A bound in time, not in ticks: a loaded machine runs fewer ticks.
+        const QDeadlineTimer giveUp(kDialogWaitMs);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, before, act, seen, giveUp] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal || modal == before.data()) {
-                if (++*tries > 300) {
+                if (giveUp.hasExpired()) {
                     ADD_FAILURE() << "no dialog opened";
                     poll->deleteLater();
                     poll->stop();
@@ -184,7 +183,7 @@ protected:
     QStringList notices;
     ScopedHook<Notifier::Handler> noticeHook{&Notifier::setHandler,
                                              [this](const QString &text) { notices << text; }};
-    QTimer safety;
+    DialogSafety safety{dialogText};
 };
 
 // A game played through the program's window with the real card faces.

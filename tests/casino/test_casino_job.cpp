@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 using casinotest::CasinoWindowTest;
 
@@ -337,7 +338,7 @@ TEST_F(CasinoJob, RightArrowKeepsItsLookThroughAHandThenBringsTheBetDownToTheCas
     // The table clears when its end-of-hand timer fires (here sooner than its 5 s).
     QSignalSpy cleared(job(w)->refreshTimer(), &QTimer::timeout);
     job(w)->refreshTimer()->setInterval(10);
-    ASSERT_TRUE(cleared.wait(2000));
+    ASSERT_TRUE(cleared.wait(20000));
     ASSERT_TRUE(job(w)->allowBet());
 
     click(w->RArrowBtn);
@@ -424,12 +425,18 @@ TEST_F(CasinoJob, AWindowClosedWhileTheTableClearsTakesNoStake)
 {
     JacksScrn *w = finishedLosingHand();
 
-    // The window is closed during the shuffle wait, as Quit or a signal would close it.
+    // The window is closed during the shuffle wait, as Quit or a signal would close it:
+    // posted once the sound starts, so it runs inside the wait whatever the machine's pace.
     {
-        SlowShuffle slow;
         QPointer<JacksScrn> window(w);
-        QTimer::singleShot(20, w, [window] { window->close(); });
+        bool closing = false;
+        SlowShuffle slow([&] {
+            if (std::exchange(closing, true))
+                return;
+            QTimer::singleShot(0, w, [window] { window->close(); });
+        });
         pressReturn(w);
+        EXPECT_TRUE(closing) << "no shuffle sound played";
     }
 
     DBManager::resetForTest();
@@ -442,12 +449,18 @@ TEST_F(CasinoJob, PressesDuringTheShuffleSoundAreDropped)
     JacksScrn *w = finishedLosingHand();
 
     // A second press made while the old table is cleared must not draw the new hand unseen.
+    // The presses are posted once the sound starts, so they come inside the wait.
     {
-        SlowShuffle slow;
-        QTimer::singleShot(20, w, [w] { QTest::keyClick(w->surface(), Qt::Key_Return); });
-        QTimer::singleShot(40, w, [w] { QTest::mouseClick(w->dealBtn, Qt::LeftButton); });
+        bool pressed = false;
+        SlowShuffle slow([&] {
+            if (std::exchange(pressed, true))
+                return;
+            QTimer::singleShot(0, w, [w] { QTest::keyClick(w->surface(), Qt::Key_Return); });
+            QTimer::singleShot(0, w, [w] { QTest::mouseClick(w->dealBtn, Qt::LeftButton); });
+        });
         pressReturn(w);
         TestEnv::settle();
+        EXPECT_TRUE(pressed) << "no shuffle sound played";
     }
 
     EXPECT_EQ(dealCount(w), 1) << "dealt once, holds still open";
@@ -467,7 +480,7 @@ TEST_F(CasinoJob, PressesDuringTheTimedTableClearAreDropped)
         });
         QSignalSpy cleared(job(w)->refreshTimer(), &QTimer::timeout);
         job(w)->refreshTimer()->setInterval(10);
-        ASSERT_TRUE(cleared.wait(2000));
+        ASSERT_TRUE(cleared.wait(20000));
         TestEnv::settle();
     }
 

@@ -16,6 +16,7 @@
 #include "golf/golfPrefsScrn.h"
 #include "shell/controls/myBufferedCnv.h"
 #include "shell/controls/newCnvBtn.h"
+#include "support/DialogSafety.h"
 #include "support/ScopedHook.h"
 #include "support/TestEnv.h"
 
@@ -98,13 +99,6 @@ protected:
         PrefsModule::prGolfGameLen = 4;
         PrefsModule::prUsePairsScoring = false;
         // A dialog that nobody answers fails the test instead of hanging it.
-        safety.setInterval(5000);
-        QObject::connect(&safety, &QTimer::timeout, [] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "unanswered dialog: " << modal->windowTitle().toStdString();
-                modal->close();
-            }
-        });
         safety.start();
     }
 
@@ -203,7 +197,7 @@ protected:
     QStringList messages;
     ScopedHook<Notifier::Handler> notices{&Notifier::setHandler,
                                           [this](const QString &text) { messages << text; }};
-    QTimer safety;
+    DialogSafety safety{[](QWidget *modal) { return modal->windowTitle(); }};
 };
 
 } // namespace golftest

@@ -258,7 +258,7 @@ TEST_F(GolfAutoplay, SpeedZeroStillStepsOneAtATimeInOrder)
     tick();
     EXPECT_EQ(w->autoPlayTimer()->interval(), 0);
     // Now the real timer runs the rest of the turn.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return w->curPlayer() != 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->curPlayer() != 2; }, 20000));
     EXPECT_EQ(faceDown(2), 3);
     EXPECT_EQ(w->table().discardVal(), QStringLiteral("h11"));
     EXPECT_EQ(w->curPlayer(), 3);
@@ -532,7 +532,9 @@ TEST_F(GolfAutoplay, TheQuitQuestionHoldsTheComputerTurnsUntilItIsAnsweredNo)
         bool answered = false;
         QTimer::singleShot(0, [&] {
             c.behind();
-            QTest::qWait(700);
+            // Past the turn's first step (500 ms), however busy the machine: a step played
+            // behind the question would have come by then.
+            TestEnv::letTimePass(700);
             EXPECT_EQ(w->curPlayer(), 2);
             EXPECT_EQ(w->autoPlayStage(), c.stageHeld) << "a step was played behind the question";
             EXPECT_EQ(faceDown(2), faceDownBefore);
@@ -547,7 +549,7 @@ TEST_F(GolfAutoplay, TheQuitQuestionHoldsTheComputerTurnsUntilItIsAnsweredNo)
         ASSERT_FALSE(w.isNull());
         // Answered no: the turn goes on from where it stood.
         EXPECT_TRUE(w->autoPlayTimer()->isActive());
-        EXPECT_TRUE(QTest::qWaitFor([this] { return w->curPlayer() != 2; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return w->curPlayer() != 2; }, 20000));
         EXPECT_EQ(faceDown(2), faceDownBefore - 1);
         reopen();
     }

@@ -4,11 +4,46 @@
 
 #include "golf_fixture.h"
 
+#include <QDrag>
+#include <QThread>
 #include <QWindow>
 
 using namespace golftest;
 
 namespace {
+
+// Sees the drags made on a widget: a QDrag is made as a child of the widget it leaves.
+class DragWatch : public QObject
+{
+public:
+    explicit DragWatch(QWidget *source) : source_(source) { source->installEventFilter(this); }
+    ~DragWatch() override
+    {
+        if (source_)
+            source_->removeEventFilter(this);
+    }
+
+    // The child is whole (and a QDrag) only after its constructor: ask once it is running.
+    bool dragMade() const
+    {
+        for (const QPointer<QObject> &child : children_)
+            if (qobject_cast<QDrag *>(child.data()))
+                return true;
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == source_ && event->type() == QEvent::ChildAdded)
+            children_ << static_cast<QChildEvent *>(event)->child();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> source_;
+    QList<QPointer<QObject>> children_;
+};
 
 class GolfDrag : public GolfWindowTest
 {
@@ -19,36 +54,47 @@ protected:
         return control->mapTo(w, control->rect().center());
     }
 
-    // Presses on from, moves past the drag distance (the drag starts there and runs its
-    // own loop), then moves onto to and lets go. Escape ends a drag that never ends.
+    // Presses on from and moves past the drag distance: the drag starts there and runs
+    // its own loop. The move onto to and the release come from inside that loop, once the
+    // pile has made its drag, so no delay of the machine can put them before the drag
+    // starts (a release before it leaves the drag waiting for one that never comes).
+    // Escape ends a drag that never ends.
     void dragAndDrop(GolfScrn *w, QWidget *from, const QPoint &to)
     {
         QWindow *window = w->windowHandle();
         ASSERT_NE(window, nullptr);
         const QPoint start = centreOf(w, from);
         const QPoint away = start + QPoint(QApplication::startDragDistance() + 6, 0);
+        const DragWatch watch(from);
+        const int testLoops = QThread::currentThread()->loopLevel();
         bool dropped = false;
-        QTimer::singleShot(50, window, [&] {
+        QTimer drop;
+        drop.setInterval(5);
+        QObject::connect(&drop, &QTimer::timeout, window, [&] {
+            // QTest's press and moves run events too: wait for the drag's own loop.
+            if (!watch.dragMade() || QThread::currentThread()->loopLevel() <= testLoops)
+                return;
+            drop.stop();
             QTest::mouseMove(window, to);
             QTest::mouseRelease(window, Qt::LeftButton, {}, to);
             dropped = true;
         });
+        drop.start();
         QTimer escape;
         escape.setSingleShot(true);
         QObject::connect(&escape, &QTimer::timeout, window, [&] {
             ADD_FAILURE() << "the drag did not end";
             QTest::keyClick(window, Qt::Key_Escape);
         });
-        escape.start(3000);
+        escape.start(20000);
         QTest::mousePress(window, Qt::LeftButton, {}, start);
         QTest::mouseMove(window, start + QPoint(1, 0));
         QTest::mouseMove(window, away);
-        // The drag's loop has run and ended by now (it ends with the release).
-        if (!dropped)
-            QTest::qWait(200);
+        // The drag started inside the last move and its loop ended with the release.
+        drop.stop();
         escape.stop();
         TestEnv::settle();
-        EXPECT_TRUE(dropped);
+        EXPECT_TRUE(dropped) << "no drag started";
     }
 
     void dragTo(GolfScrn *w, QWidget *from, QWidget *to) { dragAndDrop(w, from, centreOf(w, to)); }

@@ -9,6 +9,7 @@
 #include "shell/controls/myBufferedCnv.h"
 #include "support/ScopedHook.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
@@ -254,6 +255,9 @@ TEST_F(JobPanel, HandFromDealThroughHoldsToPayLine)
     EXPECT_TRUE(panel->hand().isHeld(4));
 
     events.clear();
+    EXPECT_FALSE(panel->refreshTimer()->isActive());
+    QElapsedTimer sinceDraw;
+    sinceDraw.start();
     panel->doTheDeal();
     EXPECT_EQ(shownCards(), QStringList({"c13", "d13", "h13", "s13", "c09"}));
     EXPECT_EQ(panel->payLine(), "4 of a Kind - Pays: $125");
@@ -262,8 +266,11 @@ TEST_F(JobPanel, HandFromDealThroughHoldsToPayLine)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(panel->holdCnv(i)->lastImage(), holdImage(false)) << "marker " << i;
     EXPECT_FALSE(panel->allowBet()) << "bets wait until the table is cleared";
+    // Started by the draw, for five seconds (a coarse timer may fall due 5% early),
+    // however long the machine took to get here.
     EXPECT_TRUE(panel->refreshTimer()->isActive());
-    EXPECT_GT(panel->refreshTimer()->remainingTime(), 4000);
+    EXPECT_EQ(panel->refreshTimer()->interval(), 5000);
+    EXPECT_GE(panel->refreshTimer()->remainingTime(), 4750 - 1 - sinceDraw.elapsed());
 
     // Holds are closed once the hand is drawn.
     panel->holdACard(2);
@@ -323,7 +330,7 @@ TEST_F(JobPanel, TableClearsWhenTheEndOfHandTimerFires)
     // Same single shot, fired sooner.
     QSignalSpy fired(panel->refreshTimer(), &QTimer::timeout);
     panel->refreshTimer()->setInterval(10);
-    ASSERT_TRUE(fired.wait(2000));
+    ASSERT_TRUE(fired.wait(20000));
 
     ASSERT_NE(Res::b1fv(), nullptr);
     EXPECT_EQ(shownCards(), QStringList(5, "back"));

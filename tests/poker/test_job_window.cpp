@@ -85,7 +85,7 @@ TEST_F(JobThroughWindow, StakeHoldsDrawPayAndClearing)
     EXPECT_EQ(job->refreshTimer()->interval(), 5000);
     QSignalSpy fired(job->refreshTimer(), &QTimer::timeout);
     job->refreshTimer()->setInterval(10);
-    ASSERT_TRUE(fired.wait(2000));
+    ASSERT_TRUE(fired.wait(20000));
     EXPECT_EQ(job->payLine(), QString());
     EXPECT_TRUE(w->allPanelsAllowBet());
     EXPECT_DOUBLE_EQ(w->getCurCash(), 220.0) << "clearing pays nothing";

@@ -118,8 +118,7 @@ protected:
         panel->deckForTest()->myDeck = kDeck;
         panel->doTheDeal();
         panel->dealTimer()->setInterval(1);
-        for (int i = 0; i < 400 && panel->hand().dealCount() == 1; ++i)
-            QTest::qWait(5);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return panel->hand().dealCount() != 1; }, 20000));
         ASSERT_EQ(panel->hand().dealCount(), 2);
     }
 

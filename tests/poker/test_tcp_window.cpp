@@ -68,7 +68,7 @@ protected:
         QSignalSpy fired(timer, &QTimer::timeout);
         const int period = timer->interval();
         timer->setInterval(1);
-        ASSERT_TRUE(fired.wait(2000));
+        ASSERT_TRUE(fired.wait(20000));
         timer->setInterval(period);
     }
 
@@ -434,7 +434,7 @@ TEST_F(PokerThroughWindow, RestartingTheTableMidHandEndsItUnpaid)
     EXPECT_TRUE(poker->hand().plHand().isEmpty());
     EXPECT_FALSE(poker->dealTimer()->isActive() || poker->RefreshTimer()->isActive());
     EXPECT_FALSE(visible(w->dealBtn) || visible(w->standBtn));
-    QTest::qWait(20);
+    TestEnv::letTimePass(20);
     EXPECT_EQ(wins.size(), 0);
     EXPECT_EQ(cash(w), 80.0);
 

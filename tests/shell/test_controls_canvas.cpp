@@ -3,6 +3,7 @@
 #include "cards/Notifier.h"
 #include "shell/controls/myBufferedCnv.h"
 #include "support/ScopedHook.h"
+#include "support/TestEnv.h"
 
 #include <QFile>
 #include <QPainter>
@@ -168,9 +169,10 @@ TEST_F(CanvasTest, OwnerDrawingFromPaintShowsInThatPaint)
     });
     const QImage image = shown(canvas);
     EXPECT_TRUE(allPixels(image, QRect(0, 0, 72, 96), kCard));
-    // Drawing from the paint must not ask for yet another paint, endlessly.
+    // Drawing from the paint must not ask for yet another paint, endlessly: none comes in
+    // a time that holds several of the window's update ticks.
     const int afterGrab = paints;
-    QTest::qWait(50);
+    TestEnv::letTimePass(50);
     EXPECT_EQ(paints, afterGrab);
 }
 

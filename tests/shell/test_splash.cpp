@@ -11,6 +11,7 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QWindow>
 #include <QLabel>
@@ -30,6 +31,7 @@ protected:
     {
         TestEnv::freshHome();
         AppPaths::setAppDirOverride(TestEnv::builtAppDir());
+        sinceOpening.start();
         splash = splashScrn::instance();
         ASSERT_NE(splash, nullptr);
     }
@@ -43,6 +45,7 @@ protected:
     int handovers = 0;
     ScopedHook<std::function<void()>> handover{&splashScrn::setHandover, [this] { ++handovers; }};
     QPointer<splashScrn> splash;
+    QElapsedTimer sinceOpening; // started just before the window opened
 };
 
 // Calls back on a widget's first paint.
@@ -93,18 +96,22 @@ TEST_F(SplashTest, TimerWaitsForTheLoadingThenCountsFromTheOpening)
         EXPECT_EQ(splash->closeTimer()->interval(), c.expectedInterval) << c.loadingMs;
     }
 
+    // Counted from the opening: what is left is at least the show time less the time
+    // since just before the opening, however long the machine took to get here.
     splash->armCloseTimer();
+    const qint64 sinceBeforeOpening = sinceOpening.elapsed();
     EXPECT_LE(splash->closeTimer()->interval(), 4000);
-    EXPECT_GT(splash->closeTimer()->interval(), 3000);
+    EXPECT_GE(splash->closeTimer()->interval(), 4000 - sinceBeforeOpening);
 }
 
 TEST_F(SplashTest, TimerClosesTheWindowAndHandsOverOnce)
 {
     splash->armCloseTimer(splashScrn::kShowMs - 5); // five milliseconds left
-    ASSERT_TRUE(QTest::qWaitFor([&] { return handovers > 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handovers > 0; }, 20000));
     TestEnv::settle();
     EXPECT_TRUE(splash.isNull());
-    QTest::qWait(30);
+    // Past another firing of the five-millisecond timer, had it stayed.
+    TestEnv::letTimePass(30);
     EXPECT_EQ(handovers, 1);
 }
 
@@ -120,8 +127,8 @@ TEST_F(SplashTest, HeldPressKeepsItOpenAndTheReleaseClosesIt)
     TestEnv::settle();
     EXPECT_TRUE(splash.isNull());
     EXPECT_EQ(handovers, 1);
-    // The timer went with the window: nothing more happens.
-    QTest::qWait(30);
+    // The timer went with the window: nothing more happens, even once its time has passed.
+    TestEnv::letTimePass(30);
     EXPECT_EQ(handovers, 1);
 }
 
@@ -186,7 +193,7 @@ TEST_F(SplashTest, ItsFirstFrameComesBeforeTheLoading)
     });
     EXPECT_TRUE(log.isEmpty()) << "loaded before the event loop ran";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() == 2; }, 3000)) << log.join(" | ").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() == 2; }, 20000)) << log.join(" | ").toStdString();
     EXPECT_EQ(log, (QStringList{QStringLiteral("frame"),
                                 QStringLiteral("loaded: initCardPics,initPicts,initTxts,random,"
                                                "readPrefs,check4Database")}));
@@ -223,7 +230,7 @@ TEST_F(SplashTest, EventsBeforeTheFirstFrameWaitForTheLoading)
         probes = 0;
         App::openAfterFirstFrame(splash, [&] { loaded = true; });
         c.send();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return probes == 1; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return probes == 1; }, 20000));
         EXPECT_TRUE(loadedAtEveryProbe);
         TestEnv::settle();
     }
@@ -234,7 +241,7 @@ TEST_F(SplashTest, LoadingRunsWithoutAFrame)
 {
     bool loaded = false;
     App::openAfterFirstFrame(nullptr, [&] { loaded = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 3 * App::kOpenFallbackMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 20 * App::kOpenFallbackMs));
 }
 
 } // namespace

@@ -22,4 +22,10 @@ QString builtAppDir();
 // closed window, for one).
 void settle();
 
+// Runs the event loop until a precise timer of ms, started now, has fired, then deletes
+// what waits for deletion. Qt fires a thread's timers in the order they fall due, so every
+// timer due by then (a coarse one of up to ms / 1.05) has fired first, however late the
+// loaded machine runs them: how a test shows that something did not happen in that time.
+void letTimePass(int ms);
+
 } // namespace TestEnv
