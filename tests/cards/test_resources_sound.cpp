@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -214,6 +216,21 @@ TEST(QtSoundOpen, InstallMakesTheSharedFactoryOpenQtSounds)
     EXPECT_EQ(Sounds::open(builtSound("nothing-here.wav")), nullptr);
 }
 
+// A precise single-shot timer of ms, started now, that notes when it has fired. Qt fires
+// timers in the order they fall due, so one started after another with a longer interval
+// fires after it, however busy the machine is.
+struct LateMark {
+    explicit LateMark(int ms)
+    {
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [this] { fired = true; });
+        timer.start(ms);
+    }
+    QTimer timer;
+    bool fired = false;
+};
+
 // The test environment has no audio server: whatever the player reports,
 // the sound ends by its own length plus the margin.
 TEST(QtSoundPlay, EndsByItsLengthEvenWithoutAnAudioDevice)
@@ -222,14 +239,16 @@ TEST(QtSoundPlay, EndsByItsLengthEvenWithoutAnAudioDevice)
     ASSERT_NE(sound, nullptr);
     QSignalSpy stopped(sound.get(), &Sound::stopped);
     for (int round = 0; round < 2; ++round) {  // a sound plays again after it ended
-        QElapsedTimer clock;
-        clock.start();
         sound->play();
-        EXPECT_TRUE(sound->isPlaying() || stopped.count() > round) << round;
-        if (stopped.count() <= round) {
-            ASSERT_TRUE(stopped.wait(sound->lengthMs() + Sound::kEndMarginMs + 2000)) << round;
-        }
-        EXPECT_LE(clock.elapsed(), sound->lengthMs() + Sound::kEndMarginMs + 500) << round;
+        // Due just after the sound's own end timer, which play() started.
+        LateMark late(Sound::waitLimitMs(sound->lengthMs()) + 1);
+        bool stoppedInTime = false;
+        const QMetaObject::Connection noted = QObject::connect(
+            sound.get(), &Sound::stopped, [&] { stoppedInTime = !late.fired; });
+        EXPECT_TRUE(sound->isPlaying()) << round;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stopped.count() > round; }, 30000)) << round;
+        QObject::disconnect(noted);
+        EXPECT_TRUE(stoppedInTime) << "not ended by its own length, round " << round;
         EXPECT_FALSE(sound->isPlaying()) << round;
         EXPECT_EQ(stopped.count(), round + 1) << "stopped once per play";
     }
@@ -263,11 +282,12 @@ TEST(ShuffleWait, TheBuiltShuffleSoundHoldsTheCallerForItsLength)
 
     QElapsedTimer clock;
     clock.start();
+    // Due after the sound's end timer and the wait's own deadline, which are started a
+    // few statements later: the wait must be over before it fires.
+    LateMark late(Sound::waitLimitMs(length) + Sound::kEndMarginMs + 1000);
     Globals::gPlaySound(shuffle);
-    const qint64 elapsed = clock.elapsed();
-    EXPECT_GE(elapsed, length - 100);
-    // The player's margin, the wait's own margin, and room for a loaded machine.
-    EXPECT_LE(elapsed, length + Sound::kEndMarginMs + 1500);
+    EXPECT_GE(clock.elapsed(), length - 100);
+    EXPECT_FALSE(late.fired) << "the wait held the caller past the sound's length";
     EXPECT_FALSE(shuffle->isPlaying());
 }
 
