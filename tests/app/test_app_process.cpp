@@ -15,6 +15,7 @@
 #include "support/TestEnv.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -29,6 +30,10 @@
 #include <string>
 
 namespace {
+
+// The bound on a process's start, its loading and its end: each wait ends as soon as the
+// event comes, and a sanitized process on a busy machine may take many seconds.
+constexpr int kEndMs = 30000;
 
 // Sound off, so that no shuffle waits for a sound device (there is none here).
 void soundOff()
@@ -101,7 +106,7 @@ public:
     // <why>"), after any "BOX <text>" lines of message boxes shown on the way.
     std::string reached()
     {
-        if (!process_.waitForStarted(10000))
+        if (!process_.waitForStarted(kEndMs))
             return "not started";
         std::string seen;
         for (;;) {
@@ -120,7 +125,7 @@ public:
     // True when it ends by itself with status 0.
     bool ends()
     {
-        return process_.waitForFinished(10000) && process_.exitStatus() == QProcess::NormalExit
+        return process_.waitForFinished(kEndMs) && process_.exitStatus() == QProcess::NormalExit
             && process_.exitCode() == 0;
     }
     // SIGTERM: true when it ends as Quit ends it.
@@ -168,7 +173,7 @@ protected:
     {
         process.setProcessChannelMode(channels);
         process.start(QStringLiteral(QUORVEL_CASINO_DRIVER), {QString::fromLatin1(step)});
-        if (!process.waitForStarted(10000))
+        if (!process.waitForStarted(kEndMs))
             return "not started";
         while (!process.canReadLine()) {
             if (!process.waitForReadyRead(30000))
@@ -199,7 +204,7 @@ TEST_F(ProgramProcess, TheStakeIsStoredBeforeTheHandIsPlayed)
 {
     ASSERT_EQ(playUpTo("stake"), QByteArray("STAKE 95.00"));
     signal(SIGKILL);
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(kEndMs));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
     expectStored(95.0, 5);
 }
@@ -209,7 +214,7 @@ TEST_F(ProgramProcess, AKilledCopysLockIsTakenOverByTheNextStart)
 {
     ASSERT_EQ(playUpTo("stake"), QByteArray("STAKE 95.00"));
     signal(SIGKILL);
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(kEndMs));
     Copy next;
     next.start("stake");
     EXPECT_EQ(next.reached(), "STAKE 90.00");
@@ -221,7 +226,7 @@ TEST_F(ProgramProcess, TheResultIsStoredAsSoonAsItIsCredited)
     // Four kings at a bet of 5: 125 back on the 95 left after the stake.
     ASSERT_EQ(playUpTo("result"), QByteArray("RESULT 220.00"));
     signal(SIGKILL);
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(kEndMs));
     expectStored(220.0, 5);
 }
 
@@ -229,7 +234,7 @@ TEST_F(ProgramProcess, SigtermQuitsLikeQuitAndStoresTheBet)
 {
     ASSERT_EQ(playUpTo("bet"), QByteArray("BET 6.00"));
     signal(SIGTERM);
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(kEndMs));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(AppPaths::dataDir() + QStringLiteral("/Quorvel_data.rbd-wal")))
@@ -246,7 +251,7 @@ TEST_F(ProgramProcess, ASignalWhileTheDatabaseIsLockedStillEndsTheProgram)
     dbtest::RawDb holder(AppPaths::dataDir() + QStringLiteral("/Quorvel_data.rbd"));
     ASSERT_EQ(holder.exec("BEGIN EXCLUSIVE"), SQLITE_OK) << holder.errorMessage().toStdString();
     signal(SIGTERM);
-    EXPECT_TRUE(process.waitForFinished(10000)) << "waiting on a message box";
+    EXPECT_TRUE(process.waitForFinished(kEndMs)) << "waiting on a message box";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     // What could not be stored is still said, where a logout leaves room to say it.
@@ -265,11 +270,12 @@ bool startProgram(QProcess &program, std::function<void()> actions)
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.setChildProcessModifier(std::move(actions));
     program.start(QStringLiteral(QUORVEL_TEST_APP_DIR "/bin/quorvel"), {});
-    if (!program.waitForStarted(10000))
+    if (!program.waitForStarted(kEndMs))
         return false;
     // The handlers are in place before the program loads and writes its preferences.
     const QString prefs = AppPaths::dataDir() + QStringLiteral("/zq09.prefs");
-    for (int i = 0; i < 500 && !QFileInfo::exists(prefs); ++i)
+    QDeadlineTimer loaded(kEndMs);
+    while (!QFileInfo::exists(prefs) && !loaded.hasExpired())
         QThread::msleep(20);
     return QFileInfo::exists(prefs);
 }
@@ -306,7 +312,7 @@ TEST(ProgramSignals, EachQuittingSignalEndsTheProgramNormally)
                 ::signal(s, SIG_DFL);
         })) << "the program did not start";
         signalProcess(program, sig);
-        ASSERT_TRUE(program.waitForFinished(10000));
+        ASSERT_TRUE(program.waitForFinished(kEndMs));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
     }
@@ -339,7 +345,7 @@ TEST(ProgramSignals, SignalsThatCameIgnoredStayIgnored)
     signalProcess(program, SIGINT);
     EXPECT_FALSE(program.waitForFinished(300)) << "an ignored signal ended the program";
     signalProcess(program, SIGTERM);
-    ASSERT_TRUE(program.waitForFinished(10000));
+    ASSERT_TRUE(program.waitForFinished(kEndMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 }
