@@ -879,10 +879,10 @@ QRegion GolfScrn::keepClear() const
     // Hand by hand, each with its frame (red on the seat whose turn it is): the hands
     // stand apart, and a box may stand in a gap between them.
     const auto onScreen = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-    QRegion cards = QRegion(onScreen(drawPile)) | onScreen(discardPile);
+    QRegion clear = QRegion(onScreen(drawPile)) | onScreen(discardPile);
     for (const golf_Ctrn *hand : myPlayer_)
-        cards |= onScreen(hand);
-    return cards;
+        clear |= onScreen(hand);
+    return clear;
 }
 
 void GolfScrn::stopTimers()
