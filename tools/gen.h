@@ -39,6 +39,8 @@ void leftText(QPainter &p, const QString &text, qreal x, qreal baseline, const Q
 void rightText(QPainter &p, const QString &text, qreal right, qreal baseline, const QFont &f,
                const QColor &colour);
 
+// Writes bytes as dir/file, whole or not at all; says which file failed.
+bool writeFile(const QByteArray &bytes, const QString &dir, const QString &file);
 bool save(const QImage &image, const QString &dir, const QString &file);
 
 // Card faces and back (72 by 96).

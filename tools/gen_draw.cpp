@@ -1,8 +1,10 @@
 #include "gen.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QSaveFile>
 #include <QtMath>
 
 namespace gen {
@@ -155,14 +157,32 @@ void rightText(QPainter &p, const QString &text, qreal right, qreal baseline, co
     leftText(p, text, right - QFontMetricsF(f).horizontalAdvance(text), baseline, f, colour);
 }
 
-bool save(const QImage &image, const QString &dir, const QString &file)
+bool writeFile(const QByteArray &bytes, const QString &dir, const QString &file)
 {
-    const QString path = QDir(dir).filePath(file);
-    if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
-        qWarning("cannot write %s", qPrintable(path));
+    // A closing flush that fails (a full disk) is not reported by close() or commit():
+    // it is checked here, so a build never goes on with a short resource.
+    QSaveFile out(QDir(dir).filePath(file));
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size()
+        && out.flush();
+    if (!written)
+        out.cancelWriting();
+    if (!out.commit() || !written) {
+        qWarning("cannot write %s", qPrintable(out.fileName()));
         return false;
     }
     return true;
+}
+
+bool save(const QImage &image, const QString &dir, const QString &file)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG")) {
+        qWarning("cannot encode %s", qPrintable(file));
+        return false;
+    }
+    return writeFile(png, dir, file);
 }
 
 } // namespace gen

@@ -1,7 +1,5 @@
 #include "gen.h"
 
-#include <QDir>
-#include <QFile>
 #include <QtEndian>
 #include <QtMath>
 
@@ -314,12 +312,7 @@ bool writeWav(const std::vector<float> &samples, const QString &dir, const QStri
     for (float v : samples)
         put16(quint16(qint16(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
 
-    QFile out(QDir(dir).filePath(file));
-    if (!out.open(QIODevice::WriteOnly) || out.write(wav) != wav.size()) {
-        qWarning("cannot write %s", qPrintable(out.fileName()));
-        return false;
-    }
-    return true;
+    return writeFile(wav, dir, file);
 }
 
 bool writeSounds(const QString &dir)

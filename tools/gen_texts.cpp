@@ -1,7 +1,5 @@
 #include "gen.h"
 
-#include <QDir>
-#include <QFile>
 
 namespace gen {
 
@@ -46,14 +44,8 @@ const Text kTexts[] = {
 bool writeTexts(const QString &dir)
 {
     bool ok = true;
-    for (const Text &text : kTexts) {
-        QFile out(QDir(dir).filePath(QString::fromLatin1(text.file)));
-        const QByteArray bytes(text.utf8);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
-            qWarning("cannot write %s", qPrintable(out.fileName()));
-            ok = false;
-        }
-    }
+    for (const Text &text : kTexts)
+        ok = writeFile(QByteArray(text.utf8), dir, QString::fromLatin1(text.file)) && ok;
     return ok;
 }
 

@@ -12,6 +12,8 @@
 #include <limits>
 #include <optional>
 
+#include <unistd.h>
+
 namespace PrefsModule {
 
 bool prSoundOn = false;
@@ -175,7 +177,11 @@ bool writePrefs()
         return false;
     }
     file.setPermissions(kFileMode);
-    const bool written = file.write(bytes) == bytes.size();
+    // Every step is checked before the rename: commit() reports success after a flush
+    // that failed (a full disk) and would put the short file in the old one's place.
+    // The sync makes a file system that allocates at write-back report a full disk here.
+    const bool written = file.write(bytes) == bytes.size() && file.flush()
+        && ::fsync(file.handle()) == 0;
     if (!written)
         file.cancelWriting();
     if (!file.commit() || !written) {

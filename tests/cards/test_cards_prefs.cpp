@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -350,6 +353,69 @@ TEST_F(Prefs, AFolderThatRefusesTheWriteKeepsTheOldFileWhole)
     readPrefs();
     EXPECT_FALSE(prSoundOn);
     EXPECT_EQ(prGolfGameLen, 18);
+}
+
+// While it lives, no file of this process may grow past maxBytes: a write past it fails
+// with EFBIG, as one on a full disk fails with ENOSPC. The signal the kernel would send
+// with it is ignored, so the failure reaches the writer.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t maxBytes)
+    {
+        oldAction_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = maxBytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldAction_);
+    }
+    bool set() const { return set_; }
+
+private:
+    rlimit old_ {};
+    void (*oldAction_)(int) = SIG_DFL;
+    bool set_ = false;
+};
+
+TEST_F(Prefs, AWriteTheDiskRefusesKeepsTheOldFileByteForByte)
+{
+    using namespace PrefsModule;
+    readPrefs();
+    prGolfGameLen = 18;
+    ASSERT_TRUE(writePrefs());
+    const QByteArray before = fileBytes();
+    ASSERT_EQ(before.size(), 55);
+
+    // Nothing fits, part of the record fits, all but its last byte fits.
+    for (const rlim_t room : {rlim_t(0), rlim_t(10), rlim_t(54)}) {
+        SCOPED_TRACE(testing::Message() << "room for " << room << " bytes");
+        recorder.messages.clear();
+        prSoundOn = false;
+        prGolfGameLen = 4;
+        bool written = true;
+        {
+            FileSizeLimit limit(room);
+            ASSERT_TRUE(limit.set());
+            written = writePrefs();
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(recorder.messages,
+                  QStringList{QStringLiteral("Unable to write the Preferences to file. Settings will not be saved.")});
+        EXPECT_EQ(fileBytes(), before);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("zq09.prefs")})
+            << "no part-written file is left beside it";
+    }
+
+    // With room again, the values still in memory are stored.
+    ASSERT_TRUE(writePrefs());
+    readPrefs();
+    EXPECT_FALSE(prSoundOn);
+    EXPECT_EQ(prGolfGameLen, 4);
 }
 
 TEST_F(Prefs, InitPrefsLeavesTheStatisticsSwitchAndTheSpeed)
