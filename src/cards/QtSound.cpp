@@ -9,7 +9,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 #include <utility>
 
@@ -28,22 +27,46 @@ quint16 le16(const QByteArray &data, qsizetype at)
 // A WAV header is small; the chunks before "data" are all that is needed.
 constexpr qint64 kHeaderReadLimit = 64 * 1024;
 
+// The rates and channel counts a sound file of this program can sensibly have; a header
+// outside them is damaged.
+constexpr quint32 kMaxSampleRate = 384000;
+constexpr quint16 kMaxChannels = 8;
+
 // Where a PCM WAV file keeps its samples, and how they are laid out.
 struct WavLayout {
     quint16 channels = 0;
     quint32 sampleRate = 0;
-    quint32 byteRate = 0;
     quint16 bits = 0;
     qsizetype dataStart = 0;
     // The sample bytes that are in the file, whatever the header claims.
     qint64 dataBytes = 0;
 
-    int lengthMs() const
-    {
-        return int(std::min<qint64>(dataBytes * 1000 / byteRate, QtSound::kMaxLengthMs));
-    }
     int frameBytes() const { return channels * (bits / 8); }
+    // How long bytes of samples play, at most the cap. The bounds on the rate and the
+    // channels keep every product here far inside 64 bits.
+    int lengthMsOf(qint64 bytes) const
+    {
+        return int(std::min<qint64>(bytes * 1000 / (qint64(sampleRate) * frameBytes()),
+                                    QtSound::kMaxLengthMs));
+    }
+    // The most sample bytes that can play: the cap's worth, in whole frames.
+    qint64 longestBytes() const
+    {
+        return qint64(sampleRate) * frameBytes() * QtSound::kMaxLengthMs / 1000;
+    }
 };
+
+// A PCM format whose fields agree with each other and lie within sensible bounds. The
+// byte rate and block align are redundant, so a damaged header shows in them.
+bool readablePcm(quint16 format, quint16 channels, quint32 rate, quint32 byteRate,
+                 quint16 blockAlign, quint16 bits)
+{
+    if (format != 1 || channels < 1 || channels > kMaxChannels || rate < 1
+        || rate > kMaxSampleRate || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        return false;
+    const quint32 frame = quint32(channels) * (bits / 8);
+    return blockAlign == frame && byteRate == rate * frame;
+}
 
 std::optional<WavLayout> parseWav(const QByteArray &wav, qint64 fileBytes)
 {
@@ -61,14 +84,11 @@ std::optional<WavLayout> parseWav(const QByteArray &wav, qint64 fileBytes)
         if (id == "fmt ") {
             if (size < 16 || body + 16 > wav.size())
                 return std::nullopt;
-            const quint16 format = le16(wav, body);
             layout.channels = le16(wav, body + 2);
             layout.sampleRate = le32(wav, body + 4);
-            layout.byteRate = le32(wav, body + 8);
             layout.bits = le16(wav, body + 14);
-            havePcmFormat = format == 1 && layout.channels > 0 && layout.byteRate > 0
-                && (layout.bits == 8 || layout.bits == 16 || layout.bits == 24
-                    || layout.bits == 32);
+            havePcmFormat = readablePcm(le16(wav, body), layout.channels, layout.sampleRate,
+                                        le32(wav, body + 8), le16(wav, body + 12), layout.bits);
             if (!havePcmFormat)
                 return std::nullopt;
         } else if (id == "data") {
@@ -92,7 +112,7 @@ std::optional<WavLayout> parseWav(const QByteArray &wav, qint64 fileBytes)
 QAudioFormat audioFormatOf(const WavLayout &layout)
 {
     QAudioFormat format;
-    format.setSampleRate(int(std::min<quint32>(layout.sampleRate, INT_MAX)));
+    format.setSampleRate(int(layout.sampleRate));
     format.setChannelCount(layout.channels);
     switch (layout.bits) {
     case 8:
@@ -126,7 +146,7 @@ QByteArray widen24(const QByteArray &samples)
 int QtSound::wavLengthMs(const QByteArray &wav, qint64 fileBytes)
 {
     const std::optional<WavLayout> layout = parseWav(wav, fileBytes);
-    return layout ? layout->lengthMs() : -1;
+    return layout ? layout->lengthMsOf(layout->dataBytes) : -1;
 }
 
 QtSound *QtSound::open(const QString &path, QObject *parent)
@@ -138,16 +158,15 @@ QtSound *QtSound::open(const QString &path, QObject *parent)
     if (!layout)
         return nullptr;
     // No more than the longest sound plays, so a damaged header never makes a large read;
-    // a read that fails part-way plays what came.
-    const int frame = layout->frameBytes();
-    const qint64 longest = qint64(layout->sampleRate) * frame * kMaxLengthMs / 1000;
+    // a read that fails part-way plays what came, and lasts as long as what came.
     QByteArray samples;
     if (file.seek(layout->dataStart))
-        samples = file.read(std::min(layout->dataBytes, longest));
-    samples.truncate(samples.size() - samples.size() % frame);
+        samples = file.read(std::min(layout->dataBytes, layout->longestBytes()));
+    samples.truncate(samples.size() - samples.size() % layout->frameBytes());
+    const int lengthMs = layout->lengthMsOf(samples.size());
     if (layout->bits == 24)
         samples = widen24(samples);
-    return new QtSound(audioFormatOf(*layout), std::move(samples), layout->lengthMs(), parent);
+    return new QtSound(audioFormatOf(*layout), std::move(samples), lengthMs, parent);
 }
 
 void QtSound::install()

@@ -25,16 +25,19 @@ class QtSound : public Sound
 {
     Q_OBJECT
 public:
-    // nullptr when the file is missing or is not a PCM WAV file.
+    // nullptr when the file is missing or is not a readable PCM WAV file (see
+    // wavLengthMs). The length is that of the samples read.
     static QtSound *open(const QString &path, QObject *parent = nullptr);
     // Makes Sounds::open() answer with QtSound.
     static void install();
 
-    // Length in milliseconds of a PCM WAV file from its header; wav is the
-    // file's start (or all of it) and fileBytes the whole file's size (when
-    // smaller than wav, wav's size). The data counts only as far as the file
-    // goes, and the length is at most kMaxLengthMs. -1 when the data is not a
-    // RIFF/WAVE file with a PCM format and a data chunk.
+    // Length in milliseconds of a PCM WAV file's samples; wav is the file's start
+    // (or all of it) and fileBytes the whole file's size (when smaller than wav,
+    // wav's size). The data counts only as far as the file goes, and the length is
+    // at most kMaxLengthMs. -1 when the data is not a RIFF/WAVE file with a data
+    // chunk and a PCM format whose fields agree (byte rate and block align with the
+    // rate, channels and bits) and lie within bounds (1 Hz to 384 kHz, 1 to 8
+    // channels): such a file plays nothing.
     static int wavLengthMs(const QByteArray &wav, qint64 fileBytes = -1);
 
     // The program's sounds are short; a header claiming more is damaged, and

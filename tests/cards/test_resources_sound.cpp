@@ -43,11 +43,27 @@ QByteArray le16(quint16 v)
     return b;
 }
 
+// A format chunk with every field as given, agreeing or not.
+QByteArray fmtFields(quint16 format, quint16 channels, quint32 rate, quint32 byteRate,
+                     quint16 blockAlign, quint16 bits)
+{
+    return "fmt " + le32(16) + le16(format) + le16(channels) + le32(rate) + le32(byteRate)
+        + le16(blockAlign) + le16(bits);
+}
+
 QByteArray fmtChunk(quint16 format, quint16 channels, quint32 rate, quint16 bits)
 {
     const quint16 frame = quint16(channels * bits / 8);
-    return "fmt " + le32(16) + le16(format) + le16(channels) + le32(rate) + le32(rate * frame)
-        + le16(frame) + le16(bits);
+    return fmtFields(format, channels, rate, rate * frame, frame, bits);
+}
+
+QString writeTempFile(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("case.wav"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
 }
 
 QByteArray riff(const QByteArray &chunks)
@@ -173,17 +189,81 @@ TEST(QtSoundOpen, ReadsTheDataChunksSamplesInTheFilesFormat)
     QTemporaryDir dir;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = dir.filePath(QStringLiteral("case.wav"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(c.file);
-        f.close();
-        std::unique_ptr<QtSound> sound(QtSound::open(path));
+        std::unique_ptr<QtSound> sound(QtSound::open(writeTempFile(dir, c.file)));
         ASSERT_NE(sound, nullptr);
         EXPECT_EQ(sound->samples().toHex().toStdString(), c.samples.toHex().toStdString());
         EXPECT_EQ(sound->format().sampleFormat(), c.format);
         EXPECT_EQ(sound->format().channelCount(), c.channels);
         EXPECT_TRUE(sound->format().isValid());
+    }
+}
+
+// A header whose fields disagree or lie outside what any sound file has is damaged: the
+// file plays nothing, as a missing one does, rather than holding a wait for a length the
+// samples do not have or overflowing a size.
+TEST(QtSoundOpen, DamagedFormatFieldsMakeTheFileUnreadable)
+{
+    const QByteArray second(44100, '\x10');
+    struct Case {
+        const char *what;
+        QByteArray fmt;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"22050 Hz mono 16-bit", fmtFields(1, 1, 22050, 44100, 2, 16), true},
+        {"byte rate too small", fmtFields(1, 1, 22050, 100, 2, 16), false},
+        {"byte rate too large", fmtFields(1, 1, 22050, 88200, 2, 16), false},
+        {"block align against the channels", fmtFields(1, 1, 22050, 44100, 4, 16), false},
+        {"block align zero", fmtFields(1, 1, 22050, 44100, 0, 16), false},
+        {"1 Hz, the lowest rate", fmtFields(1, 1, 1, 1, 1, 8), true},
+        {"rate zero", fmtFields(1, 1, 0, 0, 2, 16), false},
+        {"384 kHz, 8 channels of 32 bits", fmtFields(1, 8, 384000, 384000 * 32, 32, 32), true},
+        {"rate above 384 kHz", fmtFields(1, 1, 384001, 768002, 2, 16), false},
+        {"no channels", fmtFields(1, 0, 22050, 0, 0, 16), false},
+        {"9 channels", fmtFields(1, 9, 22050, 22050 * 18, 18, 16), false},
+        {"the largest fields, byte rate wrapped",
+         fmtFields(1, 65535, 0xFFFFFFFFu, 0xFFFFFFFFu * 262140u, quint16(65535u * 4u), 32),
+         false},
+        {"12-bit samples", fmtFields(1, 1, 22050, 33075, 2, 12), false},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray file = riff(c.fmt + "data" + le32(quint32(second.size())) + second);
+        std::unique_ptr<QtSound> sound(QtSound::open(writeTempFile(dir, file)));
+        EXPECT_EQ(sound != nullptr, c.readable);
+        EXPECT_EQ(QtSound::wavLengthMs(file) >= 0, c.readable);
+    }
+}
+
+// The length is that of the samples read, whatever the header's sizes say: a data size
+// past the file's end, a part frame, or more than the cap lets play.
+TEST(QtSoundOpen, TheLengthIsThatOfTheSamplesRead)
+{
+    const QByteArray fmt = fmtChunk(1, 2, 8000, 16);  // 32000 bytes a second
+    struct Case {
+        const char *what;
+        QByteArray file;
+        int ms;
+        qsizetype samples;
+    };
+    const Case cases[] = {
+        {"a quarter second", riff(fmt + "data" + le32(8000) + QByteArray(8000, '\1')), 250, 8000},
+        {"claims a second, holds a quarter",
+         riff(fmt + "data" + le32(32000) + QByteArray(8000, '\1')), 250, 8000},
+        {"a part frame after a quarter second",
+         riff(fmt + "data" + le32(8003) + QByteArray(8003, '\1')), 250, 8000},
+        {"40 s of samples play the cap's 30 s",
+         riff(fmt + "data" + le32(40 * 32000) + QByteArray(40 * 32000, '\1')),
+         QtSound::kMaxLengthMs, 30 * 32000},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<QtSound> sound(QtSound::open(writeTempFile(dir, c.file)));
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->lengthMs(), c.ms);
+        EXPECT_EQ(sound->samples().size(), c.samples);
     }
 }
 
