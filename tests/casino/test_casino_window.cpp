@@ -581,10 +581,10 @@ protected:
     static void expectOwnPage(helpScrn2 *help, const OwnGame &game)
     {
         ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->currentPage(), QLatin1String(game.helpPage));
-        EXPECT_EQ(help->viewer()->documentTitle(), QLatin1String(game.helpTitle));
-        EXPECT_TRUE(help->viewer()->toPlainText().trimmed().startsWith(QLatin1String(game.helpTitle)))
-            << help->viewer()->toPlainText().left(80).toStdString();
+        EXPECT_EQ(help->currentPage().toStdString(), game.helpPage);
+        EXPECT_EQ(help->viewer()->documentTitle().toStdString(), game.helpTitle);
+        const QString text = help->viewer()->toPlainText().trimmed();
+        EXPECT_TRUE(text.startsWith(QLatin1String(game.helpTitle))) << text.left(80).toStdString();
     }
 
     QList<QPointer<QWidget>> opened;
