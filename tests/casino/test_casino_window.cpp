@@ -487,16 +487,16 @@ TEST_F(CasinoWindow, ViewInstructionsOpensTheTopicOfTheShownGame)
         h->close();
 }
 
-// Each row of the game table is tied to its game by place alone: the game's number is the
-// index of its chooser button, and its help topic the place of its page in the help index.
-// What each game should show is stated here on its own, so that a row, a button or an
-// index entry that moves to another game's place is caught.
 // A game by its number in test names and failures.
 void PrintTo(CasinoGame game, std::ostream *os)
 {
     *os << static_cast<int>(game);
 }
 
+// Each row of the game table is tied to its game by place alone: the game's number is the
+// index of its chooser button, and its help topic the place of its page in the help index.
+// What each game should show is stated here on its own, so that a row, a button or an
+// index entry that moves to another game's place is caught.
 namespace {
 
 struct OwnGame
