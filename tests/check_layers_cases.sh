@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs check-layers on a small tree holding one include at a time, and checks that it
-# passes the includes the layers allow and fails the others.
+# passes the includes the layers allow and fails the others, whichever form the include
+# takes, and that it leaves system headers alone.
 set -euo pipefail
 check=$1
 work=$(mktemp -d)
@@ -25,18 +26,51 @@ app       golf      pass
 app       casino    pass
 "
 
+# One include into a fresh tree, then the check: pass or fail.
+verdict() {
+  local file=$1 line=$2
+  printf '%s\n' "$line" > "$work/src/$file"
+  if "$check" "$work/src" > "$work/out" 2>&1; then echo pass; else echo fail; fi
+}
+
 failures=0
 while read -r from to expected; do
   [ -z "$from" ] && continue
-  rm -rf "$work/src" && mkdir -p "$work/src/$from" "$work/src/$to"
-  printf '#pragma once\n' > "$work/src/$to/Target.h"
-  printf '#include "%s/Target.h"\n' "$to" > "$work/src/$from/Source.cpp"
-  if "$check" "$work/src" > "$work/out" 2>&1; then got=pass; else got=fail; fi
+  # "..." and <...> reach the same file: src/ is a public include folder.
+  for line in "#include \"$to/Target.h\"" "#include <$to/Target.h>"; do
+    rm -rf "$work/src" && mkdir -p "$work/src/$from" "$work/src/$to"
+    printf '#pragma once\n' > "$work/src/$to/Target.h"
+    got=$(verdict "$from/Source.cpp" "$line")
+    if [ "$got" != "$expected" ]; then
+      echo "$from: $line: expected $expected, got $got"; cat "$work/out"
+      failures=1
+    fi
+  done
+done <<< "$cases"
+
+# The including file, the include as written, and the verdict, in a tree where golf and
+# the casino each hold a Target.h.
+written="
+golf/Source.hpp   | #include \"casino/Target.h\"        | fail
+golf/Source.cpp   |   #  include  <casino/Target.h> // x | fail
+casino/Source.cpp | #include \"../golf/Target.h\"       | fail
+golf/Source.cpp   | #include <QWidget>                  | pass
+golf/Source.cpp   | #include <vector>                    | pass
+golf/Source.cpp   | #include <sys/stat.h>                | pass
+golf/Source.cpp   | #include <sqlite3.h>                 | pass
+"
+while IFS='|' read -r file line expected; do
+  [ -z "$file" ] && continue
+  file=${file// /}; expected=${expected// /}
+  line=${line#" "}; line=${line%"${line##*[! ]}"}
+  rm -rf "$work/src" && mkdir -p "$work/src/golf" "$work/src/casino"
+  printf '#pragma once\n' | tee "$work/src/golf/Target.h" > "$work/src/casino/Target.h"
+  got=$(verdict "$file" "$line")
   if [ "$got" != "$expected" ]; then
-    echo "$from including $to: expected $expected, got $got"; cat "$work/out"
+    echo "$file: $line: expected $expected, got $got"; cat "$work/out"
     failures=1
   fi
-done <<< "$cases"
+done <<< "$written"
 
 [ $failures -eq 0 ] && echo "every case as expected"
 exit $failures

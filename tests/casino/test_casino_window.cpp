@@ -3,9 +3,11 @@
 #include "golf/GolfScrn.h"
 
 #include "casino/CasinoWidgets.h"
+#include "casino/GameTable.h"
 #include "casino/Pref_Ctrn.h"
 #include "casino/newPlayerScrn.h"
 #include "poker/JOB_Ctrn.h"
+#include "shell/controls/Canvas.h"
 #include "shell/controls/redCnvBtn.h"
 #include "shell/controls/vlmCheckBox.h"
 #include "shell/dialogs/AboutScrn.h"
@@ -18,7 +20,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTextBrowser>
 #include <QWheelEvent>
+#include <vector>
 
 using casinotest::CasinoWindowTest;
 
@@ -482,6 +486,167 @@ TEST_F(CasinoWindow, ViewInstructionsOpensTheTopicOfTheShownGame)
     for (helpScrn2 *h : open2)
         h->close();
 }
+
+// A game by its number in test names and failures.
+void PrintTo(CasinoGame game, std::ostream *os)
+{
+    *os << static_cast<int>(game);
+}
+
+// Each row of the game table is tied to its game by place alone: the game's number is the
+// index of its chooser button, and its help topic the place of its page in the help index.
+// What each game should show is stated here on its own, so that a row, a button or an
+// index entry that moves to another game's place is caught.
+namespace {
+
+struct OwnGame
+{
+    CasinoGame game;
+    QPixmap *(*chooserPicture)();
+    // The class of the panel that plays it; null for a game with a window of its own.
+    const char *panelClass;
+    const char *helpPage;
+    const char *helpTitle;
+};
+
+const OwnGame kOwnGames[] = {
+    {CasinoGame::JacksOrBetter, Res::JoBtitle2, "JOB_Ctrn", "job.html", "Jacks Or Better"},
+    {CasinoGame::ThreeCardPoker, Res::cardTitle2, "Poker_Ctrn", "poker.html", "3-Card Poker"},
+    {CasinoGame::Blackjack, Res::Bjack2, "BJack_Ctrn", "bjack.html", "Blackjack"},
+    {CasinoGame::Golf, Res::Golftitle2, nullptr, "golf.html", "Golf Card Game"},
+};
+
+std::vector<CasinoGame> gameTableGames()
+{
+    const GameTable table;
+    std::vector<CasinoGame> games;
+    for (const GameTable::Row &row : table.rows())
+        games.push_back(row.game);
+    return games;
+}
+
+class GameTableRow : public CasinoWindowTest, public ::testing::WithParamInterface<CasinoGame>
+{
+protected:
+    void TearDown() override
+    {
+        for (const QPointer<QWidget> &window : opened)
+            if (window)
+                window->close();
+        if (GolfScrn *golf = GolfScrn::existing())
+            golf->close();
+        CasinoWindowTest::TearDown();
+    }
+
+    static const OwnGame *own(CasinoGame game)
+    {
+        for (const OwnGame &g : kOwnGames)
+            if (g.game == game)
+                return &g;
+        return nullptr;
+    }
+
+    // The program's window with a player chosen, so that every game can start.
+    JacksScrn *openWithPlayer()
+    {
+        addStoredPlayer(QStringLiteral("Ann"), QStringLiteral("100"));
+        JacksScrn *w = open();
+        choosePlayer(w, QStringLiteral("Ann"));
+        return w;
+    }
+
+    // The one help window that act opens, or null.
+    helpScrn2 *helpOpenedBy(const std::function<void()> &act)
+    {
+        const auto shown = [] {
+            QList<helpScrn2 *> found;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *h = qobject_cast<helpScrn2 *>(top); h && h->isVisible())
+                    found << h;
+            return found;
+        };
+        const QList<helpScrn2 *> before = shown();
+        act();
+        QList<helpScrn2 *> opening;
+        for (helpScrn2 *h : shown())
+            if (!before.contains(h)) {
+                opening << h;
+                opened << h;
+            }
+        EXPECT_EQ(opening.size(), 1);
+        return opening.value(0);
+    }
+
+    // The page shown is the game's own: its file, its title and its heading.
+    static void expectOwnPage(helpScrn2 *help, const OwnGame &game)
+    {
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->currentPage().toStdString(), game.helpPage);
+        EXPECT_EQ(help->viewer()->documentTitle().toStdString(), game.helpTitle);
+        const QString text = help->viewer()->toPlainText().trimmed();
+        EXPECT_TRUE(text.startsWith(QLatin1String(game.helpTitle))) << text.left(80).toStdString();
+    }
+
+    QList<QPointer<QWidget>> opened;
+};
+
+TEST_P(GameTableRow, ChooserButtonShowsItsPictureAndStartsItsGame)
+{
+    const OwnGame *game = own(GetParam());
+    ASSERT_NE(game, nullptr) << "a row of the game table with no entry in kOwnGames";
+    JacksScrn *w = openWithPlayer();
+    auto *button = qobject_cast<Canvas *>(w->Pref_Ctrn1->GameCnv(static_cast<int>(game->game)));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(game->chooserPicture(), nullptr);
+    EXPECT_EQ(button->backdrop(), game->chooserPicture()) << "the button shows another game";
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!game->panelClass) {
+        // Golf plays in its own window, which takes the casino window's place.
+        EXPECT_EQ(JacksScrn::existing(), nullptr);
+        GolfScrn *golf = GolfScrn::existing();
+        ASSERT_NE(golf, nullptr);
+        EXPECT_TRUE(golf->isVisible());
+        return;
+    }
+    EXPECT_EQ(w->whichGame(), static_cast<int>(game->game));
+    EXPECT_FALSE(w->Pref_Ctrn1->isVisible());
+    QStringList shownPanels;
+    for (CasinoPanel *panel : w->surface()->findChildren<CasinoPanel *>())
+        if (panel->isVisible())
+            shownPanels << QString::fromLatin1(panel->metaObject()->className());
+    EXPECT_EQ(shownPanels, QStringList{QLatin1String(game->panelClass)});
+}
+
+TEST_P(GameTableRow, HelpTopicOpensTheGamesOwnPage)
+{
+    const OwnGame *game = own(GetParam());
+    ASSERT_NE(game, nullptr) << "a row of the game table with no entry in kOwnGames";
+    // The row's topic, as the help index numbers its pages.
+    expectOwnPage(helpOpenedBy([&] { (new helpScrn2(GameTable().helpTopic(game->game)))->show(); }),
+                  *game);
+
+    // And the way a player gets there: the instructions item of the window the game plays in.
+    JacksScrn *w = openWithPlayer();
+    QTest::mouseClick(w->Pref_Ctrn1->GameCnv(static_cast<int>(game->game)), Qt::LeftButton);
+    MenuClient *playing = w;
+    if (!game->panelClass) {
+        playing = GolfScrn::existing();
+        ASSERT_NE(playing, nullptr);
+    }
+    expectOwnPage(helpOpenedBy([playing] {
+                      EXPECT_TRUE(playing->menuItemAction(QStringLiteral("InstructionViewInstructions")));
+                  }),
+                  *game);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, GameTableRow, ::testing::ValuesIn(gameTableGames()),
+                         [](const auto &test) {
+                             const GameTable table;
+                             return table.row(test.param)->menuItem.toStdString();
+                         });
+
+} // namespace
 
 TEST_F(CasinoWindow, ReturnWithoutAGameOrPlayerIsConsumedAndDoesNothing)
 {
