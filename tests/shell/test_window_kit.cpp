@@ -80,6 +80,11 @@ TEST(ClearOf, BelowTheAreaElseAboveItElseBesideItElseAtTheScreensFoot)
         {"taller than the screen", QRect(100, 50, 600, 700), 750, {200, 900}, {300, 0}},
         {"kept from the left edge", QRect(-300, 100, 200, 100), 200, {200, 100}, {0, 206}},
         {"kept from the right edge", QRect(900, 100, 300, 100), 200, {200, 100}, {800, 206}},
+        // A window dragged partly off the screen: its cards may lie off it.
+        {"cards above the screen: at the screen's top", QRect(100, -500, 600, 300), -200, {200, 100},
+         {300, 0}},
+        {"cards below the screen: at the screen's foot", QRect(100, 900, 600, 300), 1200, {200, 100},
+         {300, 700}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WindowKit::clearOfPosition(c.size, c.area, screen, c.floor), c.at) << c.what;

@@ -122,10 +122,12 @@ QPoint clearOfPosition(const QSize &size, const QRegion &area, const QRect &scre
                          qMax(screen.left(), screen.right() + 1 - size.width()));
     const int screenFoot = screen.bottom() + 1;
     const int atWindowFoot = qMin(floor, screenFoot) - kClearGap - size.height();
-    const int below = bounds.bottom() + 1 + kClearGap;
+    // An area that reaches off the screen (its window dragged partly off) leaves the
+    // screen's edge beyond it free.
+    const int below = qMax(bounds.bottom() + 1 + kClearGap, screen.top());
     if (below + size.height() <= screenFoot)
         return QPoint(x, qMax(below, atWindowFoot));
-    const int above = bounds.top() - kClearGap - size.height();
+    const int above = qMin(bounds.top() - kClearGap - size.height(), screenFoot - size.height());
     if (above >= screen.top())
         return QPoint(x, above);
     if (const auto beside = nearestGap(size, area, screen, QPoint(x, atWindowFoot)))

@@ -37,10 +37,12 @@ void centreOnScreen(QWidget *window);
 // it, so that what the area shows stays in sight while the dialog waits for an answer: at
 // the foot of its parent's window where that lies further down, so the controls just below
 // the area stay in sight too, else just below the area. Without room below the area on
-// the screen it opens above the area; without room on either side, in the gap beside the
-// area's rectangles that lies nearest its place at the window's foot; and where no gap
-// holds it, at the screen's bottom edge. Call it before the dialog is shown; it places the
-// dialog at its first showing, once the dialog has taken its size.
+// the screen it opens above the area; either way on the screen, at its top or foot where
+// the area lies beyond it (a window dragged partly off the screen). Without room on either
+// side, in the gap beside the area's rectangles that lies nearest its place at the
+// window's foot; and where no gap holds it, at the screen's bottom edge. Call it before
+// the dialog is shown; it places the dialog at its first showing, once the dialog has
+// taken its size.
 void openClearOf(QDialog *dialog, const QRegion &area);
 
 // Where openClearOf puts the top left corner of a window of that size (its frame
