@@ -874,7 +874,7 @@ bool GolfScrn::_InstructionPreferences_Action()
     return true;
 }
 
-QRegion GolfScrn::keepClear() const
+QList<QRegion> GolfScrn::keepClear() const
 {
     // Hand by hand, each with its frame (red on the seat whose turn it is): the hands
     // stand apart, and a box may stand in a gap between them. Each seat's points too,
@@ -885,7 +885,7 @@ QRegion GolfScrn::keepClear() const
         clear |= onScreen(hand);
     for (int i = 0; i < Golf::kSeats; ++i)
         clear |= QRegion(onScreen(curPtsTxt(i))) | onScreen(PtsTotal(i));
-    return clear;
+    return {clear};
 }
 
 void GolfScrn::stopTimers()

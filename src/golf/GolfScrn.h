@@ -54,7 +54,7 @@ public:
 
     // CardTable: the piles, each of the four hands and each seat's points with their
     // caption, what a question or a box keeps in sight.
-    QRegion keepClear() const override;
+    QList<QRegion> keepClear() const override;
 
     // GolfGameHost
     QWidget *hostWindow() override { return this; }
