@@ -302,7 +302,7 @@ bool BJack_Ctrn::askAboutIns(bool isEvenMoney)
     // Escape and the close box answer "No".
     box->setEscapeButton(no);
     // The answer depends on the cards: the box opens below the table, not over them.
-    WindowKit::openClearOf(box, QRect(mapToGlobal(QPoint(0, 0)), size()));
+    WindowKit::openClearOf(box, {QRect(mapToGlobal(QPoint(0, 0)), size())});
     box->exec();
     if (!box)
         return false;

@@ -295,11 +295,13 @@ QRect JacksScrn::cardArea() const
     return QRect(surface_->mapToGlobal(table.topLeft()), table.size());
 }
 
-QRegion JacksScrn::keepClear() const
+QList<QRegion> JacksScrn::keepClear() const
 {
     // The cash too: a box that names a sum of money is read beside the figure on show.
+    // It comes first: a box too tall to clear both (the cash lost at the close, when the
+    // table is empty, for many players) covers the table rather than the cash.
     const QRect cash(cashCnv->mapToGlobal(QPoint(0, 0)), cashCnv->size());
-    return QRegion(cardArea()) | cash;
+    return {cash, cardArea()};
 }
 
 void JacksScrn::showMessage(const QString &text)

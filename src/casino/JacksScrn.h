@@ -69,8 +69,8 @@ public:
 
     // The framed table, where every game lays its cards, in global coordinates.
     QRect cardArea() const;
-    // CardTable: the framed table and the cash display.
-    QRegion keepClear() const override;
+    // CardTable: the cash display, then the framed table.
+    QList<QRegion> keepClear() const override;
 
     // MenuClient
     QStringList menuItemNames() const override;

@@ -874,15 +874,18 @@ bool GolfScrn::_InstructionPreferences_Action()
     return true;
 }
 
-QRegion GolfScrn::keepClear() const
+QList<QRegion> GolfScrn::keepClear() const
 {
     // Hand by hand, each with its frame (red on the seat whose turn it is): the hands
-    // stand apart, and a box may stand in a gap between them.
+    // stand apart, and a box may stand in a gap between them. Each seat's points too,
+    // with their caption: a hand's end is read there.
     const auto onScreen = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
     QRegion clear = QRegion(onScreen(drawPile)) | onScreen(discardPile);
     for (const golf_Ctrn *hand : myPlayer_)
         clear |= onScreen(hand);
-    return clear;
+    for (int i = 0; i < Golf::kSeats; ++i)
+        clear |= QRegion(onScreen(curPtsTxt(i))) | onScreen(PtsTotal(i));
+    return {clear};
 }
 
 void GolfScrn::stopTimers()

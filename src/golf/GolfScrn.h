@@ -52,9 +52,9 @@ public:
 
     ~GolfScrn() override;
 
-    // CardTable: the piles and each of the four hands, what a question or a box keeps in
-    // sight.
-    QRegion keepClear() const override;
+    // CardTable: the piles, each of the four hands and each seat's points with their
+    // caption, what a question or a box keeps in sight.
+    QList<QRegion> keepClear() const override;
 
     // GolfGameHost
     QWidget *hostWindow() override { return this; }

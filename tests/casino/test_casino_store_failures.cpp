@@ -1,7 +1,8 @@
 // The casino table on a disk that has no room left: the failure box leaves the hand and
 // the cash in sight, and a window that closes with cash it could not store says whose
-// cash is lost, clear of the table and the cash. On the smallest screen the program's
-// windows fit (1024 by 768, set by CTest).
+// cash is lost, clear of the table and the cash, or of the cash alone when the notice is
+// too long for both. On the smallest screen the program's windows fit (1024 by 768, set
+// by CTest).
 #include "casino_fixture.h"
 #include "shell/test_db_fixture.h"
 
@@ -65,6 +66,29 @@ protected:
         full_.emplace();
         EXPECT_TRUE(full_->active());
         return w;
+    }
+
+    struct Notice
+    {
+        QString text;
+        QRect at;
+        QRect table;
+        QRect cash;
+    };
+
+    // Closes the window, with cash it cannot store, and takes the notice of the lost cash
+    // with where it stood beside the table and the cash on show.
+    Notice closeWithLostCash(JacksScrn *w)
+    {
+        Notice notice;
+        answerNextDialog([&](QWidget *m) {
+            notice.at = m->frameGeometry();
+            notice.table = w->cardArea();
+            notice.cash = cashAt(w);
+            qobject_cast<QMessageBox *>(m)->button(QMessageBox::Ok)->click();
+        }, &notice.text);
+        w->close();
+        return notice;
     }
 
     void TearDown() override
@@ -140,22 +164,35 @@ TEST_F(CasinoFullDisk, TheLostCashNoticeOpensClearOfTheTableAndTheCash)
     click(w->dealBtn);
     ASSERT_TRUE(failure.startsWith(QStringLiteral("Database Error: "))) << failure.toStdString();
 
-    QRect noticeAt;
-    QRect table;
-    QRect cashShown;
-    QString notice;
-    answerNextDialog([&](QWidget *m) {
-        noticeAt = m->frameGeometry();
-        table = w->cardArea();
-        cashShown = cashAt(w);
-        qobject_cast<QMessageBox *>(m)->button(QMessageBox::Ok)->click();
-    }, &notice);
-    w->close();
-    EXPECT_TRUE(notice.contains(QStringLiteral("Ann: $095.00, bet $5"))) << notice.toStdString();
-    ASSERT_FALSE(noticeAt.isNull());
-    EXPECT_FALSE(noticeAt.intersects(cashShown)) << "the cash covered";
-    EXPECT_FALSE(noticeAt.intersects(table)) << "the table covered";
-    expectOnTheScreen(w, noticeAt);
+    const Notice notice = closeWithLostCash(w);
+    EXPECT_TRUE(notice.text.contains(QStringLiteral("Ann: $095.00, bet $5"))) << notice.text.toStdString();
+    ASSERT_FALSE(notice.at.isNull());
+    EXPECT_FALSE(notice.at.intersects(notice.cash)) << "the cash covered";
+    EXPECT_FALSE(notice.at.intersects(notice.table)) << "the table covered";
+    expectOnTheScreen(w, notice.at);
+}
+
+TEST_F(CasinoFullDisk, ALongLostCashNoticeLeavesTheCashInSightBeforeTheEmptyTable)
+{
+    // Each player chosen on the full disk fails to store the one before: with Ann, seven
+    // lines of lost cash, a notice too tall for any place clear of both the table and the
+    // cash on this screen.
+    const QStringList others = {"Bob", "Cy", "Dee", "Eve", "Flo", "Gus"};
+    for (const QString &name : others)
+        addStoredPlayer(name, QStringLiteral("40"));
+    JacksScrn *w = jobTableWithBoxesOnAFullDisk();
+    QString failure;
+    acceptNextMessage(&failure);
+    for (const QString &name : others)
+        choosePlayer(w, name);
+    ASSERT_TRUE(failure.startsWith(QStringLiteral("Database Error: "))) << failure.toStdString();
+
+    const Notice notice = closeWithLostCash(w);
+    for (const QString &name : QStringList{"Ann"} + others)
+        EXPECT_TRUE(notice.text.contains(QStringLiteral("\n%1: $").arg(name))) << name.toStdString();
+    ASSERT_FALSE(notice.at.isNull());
+    EXPECT_FALSE(notice.at.intersects(notice.cash)) << "the cash covered";
+    expectOnTheScreen(w, notice.at);
 }
 
 } // namespace

@@ -15,13 +15,14 @@ namespace golftest {
 class GolfScreenTest : public GolfWindowTest
 {
 protected:
-    // Every card of the table, on the screen: both piles and each seat's four slots, and
-    // each seat's hand with its frame (red on the seat whose turn it is).
-    static QList<QPair<QString, QRect>> cardsOnScreen(GolfScrn *w)
+    // What a box leaves in sight, on the screen: both piles and each seat's four slots,
+    // each seat's hand with its frame (red on the seat whose turn it is), and each seat's
+    // points caption and field.
+    static QList<QPair<QString, QRect>> tableOnScreen(GolfScrn *w)
     {
-        QList<QPair<QString, QRect>> cards;
-        const auto add = [&cards](const QWidget *card, const QString &name) {
-            cards.append({name, QRect(card->mapToGlobal(QPoint(0, 0)), card->size())});
+        QList<QPair<QString, QRect>> shown;
+        const auto add = [&shown](const QWidget *widget, const QString &name) {
+            shown.append({name, QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size())});
         };
         add(w->drawPile, QStringLiteral("draw pile"));
         add(w->discardPile, QStringLiteral("discard pile"));
@@ -30,12 +31,17 @@ protected:
                 add(w->myPlayer(seat)->myGCard(slot), QStringLiteral("seat %1 slot %2").arg(seat).arg(slot));
         for (int seat = 1; seat <= Golf::kSeats; ++seat)
             add(w->myPlayer(seat), QStringLiteral("seat %1's hand").arg(seat));
-        return cards;
+        for (int i = 0; i < Golf::kSeats; ++i) {
+            add(w->curPtsTxt(i), QStringLiteral("seat %1's points caption").arg(i + 1));
+            add(w->PtsTotal(i), QStringLiteral("seat %1's points").arg(i + 1));
+        }
+        return shown;
     }
 
     // Opens the quit question and one of the program's boxes over the dealt table and
-    // checks that each stands on the screen clear of every card; Cancel keeps the game.
-    void expectBoxesClearOfEveryCard(GolfScrn *w)
+    // checks that each stands on the screen clear of every card and points field; Cancel
+    // keeps the game.
+    void expectBoxesClearOfTheTable(GolfScrn *w)
     {
         const QRect screen = w->screen()->availableGeometry();
         // The program's own boxes, not the fixture's recorder.
@@ -48,19 +54,19 @@ protected:
         };
         for (const auto &openBox : opens) {
             QRect dialogAt;
-            QList<QPair<QString, QRect>> cards;
+            QList<QPair<QString, QRect>> table;
             QTimer::singleShot(0, [&] {
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 ASSERT_NE(box, nullptr);
                 dialogAt = box->frameGeometry();
-                cards = cardsOnScreen(w);
+                table = tableOnScreen(w);
                 box->button(box->button(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok)->click();
             });
             openBox();
             ASSERT_FALSE(dialogAt.isNull());
-            ASSERT_EQ(cards.size(), 2 + Golf::kSeats * (Golf::kSlots + 1));
-            for (const auto &[name, card] : cards)
-                EXPECT_FALSE(dialogAt.intersects(card)) << name.toStdString() << " covered";
+            ASSERT_EQ(table.size(), 2 + Golf::kSeats * (Golf::kSlots + 3));
+            for (const auto &[name, shown] : table)
+                EXPECT_FALSE(dialogAt.intersects(shown)) << name.toStdString() << " covered";
             EXPECT_TRUE(screen.contains(dialogAt)) << "on the screen";
         }
         EXPECT_EQ(GolfScrn::existing(), w) << "Cancel keeps the game";

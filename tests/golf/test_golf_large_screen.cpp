@@ -15,7 +15,7 @@ TEST_F(GolfLargeScreen, TheQuitQuestionAndTheProgramsBoxesOpenClearOfEveryCard)
     ASSERT_GE(w->screen()->availableGeometry().height(), 1200)
         << "runs on the screen of large_screen.json (CTest sets it)";
     deal(w);
-    expectBoxesClearOfEveryCard(w);
+    expectBoxesClearOfTheTable(w);
 }
 
 } // namespace

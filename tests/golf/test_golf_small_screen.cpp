@@ -17,7 +17,7 @@ TEST_F(GolfSmallScreen, TheQuitQuestionAndTheProgramsBoxesOpenBesideTheCards)
     ASSERT_EQ(screen.size(), QSize(1024, 768)) << "runs on the screen of screen_1024x768.json (CTest sets it)";
     ASSERT_TRUE(screen.contains(w->frameGeometry())) << "the window fits the screen";
     deal(w);
-    expectBoxesClearOfEveryCard(w);
+    expectBoxesClearOfTheTable(w);
 }
 
 } // namespace

@@ -80,6 +80,37 @@ TEST(ClearOf, BelowTheAreaElseAboveItElseBesideItElseAtTheScreensFoot)
         {"taller than the screen", QRect(100, 50, 600, 700), 750, {200, 900}, {300, 0}},
         {"kept from the left edge", QRect(-300, 100, 200, 100), 200, {200, 100}, {0, 206}},
         {"kept from the right edge", QRect(900, 100, 300, 100), 200, {200, 100}, {800, 206}},
+        // A window dragged partly off the screen: its cards may lie off it.
+        {"cards above the screen: at the screen's top", QRect(100, -500, 600, 300), -200, {200, 100},
+         {300, 0}},
+        {"cards below the screen: at the screen's foot", QRect(100, 900, 600, 300), 1200, {200, 100},
+         {300, 700}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WindowKit::clearOfPosition(c.size, {c.area}, screen, c.floor), c.at) << c.what;
+}
+
+TEST(ClearOf, WhereNoPlaceClearsEveryRegionTheLastGivesWayFirst)
+{
+    const QRect screen(0, 0, 1000, 800);
+    // A table with a cash display below it, the cash first.
+    const QRect cash(420, 660, 160, 60);
+    const QRect table(100, 50, 800, 600);
+    // Two rows of cards and a board across the screen's lower half, in that order.
+    const QRect upper(100, 100, 800, 200);
+    const QRect lower(100, 350, 800, 100);
+    const QRect board(0, 460, 1000, 340);
+    const struct {
+        const char *what;
+        QList<QRegion> area;
+        int floor;
+        QSize size;
+        QPoint at;
+    } cases[] = {
+        {"beside the cash, clear of both, where a place is", {cash, table}, 740, {200, 100}, {586, 656}},
+        {"too tall for both: clear of the cash, over the table", {cash, table}, 740, {500, 226},
+         {250, 428}},
+        {"clear of the first two, over the third", {upper, lower, board}, 450, {300, 200}, {350, 456}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WindowKit::clearOfPosition(c.size, c.area, screen, c.floor), c.at) << c.what;

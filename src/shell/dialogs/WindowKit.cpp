@@ -22,11 +22,19 @@ WindowKit::UrlOpener urlOpener;
 // Space left between the kept-clear area and the dialog.
 constexpr int kClearGap = 6;
 
+QRegion united(const QList<QRegion> &regions)
+{
+    QRegion whole;
+    for (const QRegion &region : regions)
+        whole |= region;
+    return whole;
+}
+
 // Moves its dialog clear of an area once, as the dialog first shows.
 class ClearOfPlacer : public QObject
 {
 public:
-    ClearOfPlacer(QDialog *dialog, const QRegion &area)
+    ClearOfPlacer(QDialog *dialog, const QList<QRegion> &area)
         : QObject(dialog)
         , area_(area)
     {
@@ -43,7 +51,7 @@ public:
         delivering_ = true;
         QCoreApplication::sendEvent(dialog, event);
         delivering_ = false;
-        const QRect bounds = area_.boundingRect();
+        const QRect bounds = united(area_).boundingRect();
         QScreen *screen = QGuiApplication::screenAt(bounds.center());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
@@ -58,7 +66,7 @@ public:
     }
 
 private:
-    QRegion area_;
+    QList<QRegion> area_;
     bool delivering_ = false;
 };
 
@@ -96,6 +104,32 @@ std::optional<QPoint> nearestGap(const QSize &size, const QRegion &area, const Q
     }
     return best;
 }
+
+// Centred across bounds, and on the screen as far as the width allows.
+int centredX(const QSize &size, const QRect &bounds, const QRect &screen)
+{
+    return qBound(screen.left(), bounds.x() + (bounds.width() - size.width()) / 2,
+                  qMax(screen.left(), screen.right() + 1 - size.width()));
+}
+
+// Where a window of that size stands clear of area, below it, above it or beside it, as
+// openClearOf says; none when no place on the screen is clear of it.
+std::optional<QPoint> clearPlace(const QSize &size, const QRegion &area, const QRect &screen, int floor)
+{
+    const QRect bounds = area.boundingRect();
+    const int x = centredX(size, bounds, screen);
+    const int screenFoot = screen.bottom() + 1;
+    const int atWindowFoot = qMin(floor, screenFoot) - kClearGap - size.height();
+    // An area that reaches off the screen (its window dragged partly off) leaves the
+    // screen's edge beyond it free.
+    const int below = qMax(bounds.bottom() + 1 + kClearGap, screen.top());
+    if (below + size.height() <= screenFoot)
+        return QPoint(x, qMax(below, atWindowFoot));
+    const int above = qMin(bounds.top() - kClearGap - size.height(), screenFoot - size.height());
+    if (above >= screen.top())
+        return QPoint(x, above);
+    return nearestGap(size, area, screen, QPoint(x, atWindowFoot));
+}
 } // namespace
 
 namespace WindowKit {
@@ -110,30 +144,23 @@ void centreOnScreen(QWidget *window)
                  qMax(area.y(), area.y() + (area.height() - window->height()) / 2));
 }
 
-void openClearOf(QDialog *dialog, const QRegion &area)
+void openClearOf(QDialog *dialog, const QList<QRegion> &area)
 {
     new ClearOfPlacer(dialog, area);
 }
 
-QPoint clearOfPosition(const QSize &size, const QRegion &area, const QRect &screen, int floor)
+QPoint clearOfPosition(const QSize &size, const QList<QRegion> &area, const QRect &screen, int floor)
 {
-    const QRect bounds = area.boundingRect();
-    const int x = qBound(screen.left(), bounds.x() + (bounds.width() - size.width()) / 2,
-                         qMax(screen.left(), screen.right() + 1 - size.width()));
-    const int screenFoot = screen.bottom() + 1;
-    const int atWindowFoot = qMin(floor, screenFoot) - kClearGap - size.height();
-    const int below = bounds.bottom() + 1 + kClearGap;
-    if (below + size.height() <= screenFoot)
-        return QPoint(x, qMax(below, atWindowFoot));
-    const int above = bounds.top() - kClearGap - size.height();
-    if (above >= screen.top())
-        return QPoint(x, above);
-    if (const auto beside = nearestGap(size, area, screen, QPoint(x, atWindowFoot)))
-        return *beside;
-    return QPoint(x, qMax(screen.top(), screenFoot - size.height()));
+    // Where no place clears the whole area, the least important region gives way first.
+    for (qsizetype kept = area.size(); kept > 0; --kept) {
+        if (const auto at = clearPlace(size, united(area.first(kept)), screen, floor))
+            return *at;
+    }
+    return QPoint(centredX(size, united(area).boundingRect(), screen),
+                  qMax(screen.top(), screen.bottom() + 1 - size.height()));
 }
 
-void showPlainMessage(const QString &text, QWidget *parent, const QRegion &keepClear)
+void showPlainMessage(const QString &text, QWidget *parent, const QList<QRegion> &keepClear)
 {
     // On the heap and watched: a parent closed and deleted while the box waits takes the
     // box with it.
@@ -162,7 +189,7 @@ void showNotice(const QString &text)
 {
     QWidget *window = cardTableInFront();
     const auto *table = dynamic_cast<const CardTable *>(window);
-    showPlainMessage(text, window, table ? table->keepClear() : QRegion());
+    showPlainMessage(text, window, table ? table->keepClear() : QList<QRegion>());
 }
 
 void openUrl(const QUrl &url)
