@@ -28,6 +28,9 @@ quint16 le16(const QByteArray &data, qsizetype at)
 // A WAV header is small; the chunks before "data" are all that is needed.
 constexpr qint64 kHeaderReadLimit = 64 * 1024;
 
+// How often the device is asked, while it plays out what it holds, whether it is done.
+constexpr int kPlayOutPollMs = 20;
+
 // Where a PCM WAV file keeps its samples, and how they are laid out.
 struct WavLayout {
     quint16 channels = 0;
@@ -157,11 +160,13 @@ void QtSound::install()
 
 QtSound::QtSound(const QAudioFormat &format, QByteArray samples, int lengthMs, QObject *parent)
     : Sound(parent), format_(format), samples_(std::move(samples)),
-      endTimer_(new QTimer(this)), lengthMs_(lengthMs)
+      endTimer_(new QTimer(this)), playOutPoll_(new QTimer(this)), lengthMs_(lengthMs)
 {
     endTimer_->setSingleShot(true);
     endTimer_->setTimerType(Qt::PreciseTimer);
     connect(endTimer_, &QTimer::timeout, this, &QtSound::finish);
+    playOutPoll_->setInterval(kPlayOutPollMs);
+    connect(playOutPoll_, &QTimer::timeout, this, &QtSound::checkPlayedOut);
 }
 
 QtSound::~QtSound()
@@ -177,8 +182,11 @@ void QtSound::play()
 {
     playing_ = true;
     sincePlay_.start();
+    playOutPoll_->stop();
     endTimer_->start(waitLimitMs(lengthMs_));
-    startSink();
+    // A sink that fails at its start has ended the sound already.
+    if (startSink() && playing_)
+        endTimer_->start(longestPlayMs());
 }
 
 bool QtSound::isPlaying() const
@@ -191,14 +199,19 @@ int QtSound::lengthMs() const
     return lengthMs_;
 }
 
-void QtSound::startSink()
+int QtSound::longestPlayMs() const
+{
+    return sink_ ? waitLimitMs(lengthMs_, kEndMarginMs + kDeviceMarginMs) : waitLimitMs(lengthMs_);
+}
+
+bool QtSound::startSink()
 {
     if (!sink_) {
         // Without a device, or in a format it does not take, the sound is silent and ends
         // by its length.
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull() || samples_.isEmpty() || !device.isFormatSupported(format_))
-            return;
+            return false;
         sink_ = new QAudioSink(device, format_, this);
         source_ = new QBuffer(&samples_, sink_);
         source_->open(QIODevice::ReadOnly);
@@ -208,6 +221,7 @@ void QtSound::startSink()
     sink_->stop();
     source_->seek(0);
     sink_->start(source_);
+    return true;
 }
 
 void QtSound::sinkStateChanged(QAudio::State state)
@@ -219,14 +233,26 @@ void QtSound::sinkStateChanged(QAudio::State state)
         finish();
         return;
     }
-    if (state != QAudio::IdleState)
+    // Idle: the sink has handed the device all it had (or ran short for a moment); the
+    // device now plays out what it holds, which only it can tell.
+    if (state == QAudio::IdleState && !playOutPoll_->isActive()) {
+        playOutPoll_->start();
+        checkPlayedOut();
+    }
+}
+
+void QtSound::checkPlayedOut()
+{
+    // Every sample handed over (a sink that ran short is fed again), and no sooner than
+    // the sound's own length.
+    if (!playing_ || !sink_ || sink_->state() != QAudio::IdleState || !source_->atEnd()
+        || sincePlay_.elapsed() < lengthMs_)
         return;
-    // Every sample has gone to the device, which still holds its buffer's worth: the
-    // sound ends at its own length, not before.
-    const qint64 left = lengthMs_ - sincePlay_.elapsed();
-    if (left > 0)
-        endTimer_->start(int(left));
-    else
+    // The device's own account: what it has played, its latency taken off, and what its
+    // buffer still holds.
+    const bool playedAll = sink_->processedUSecs() >= format_.durationForBytes(samples_.size());
+    const bool holdsNothing = sink_->bytesFree() >= sink_->bufferSize();
+    if (playedAll && holdsNothing)
         finish();
 }
 
@@ -242,8 +268,9 @@ void QtSound::finish()
         return;
     playing_ = false;
     endTimer_->stop();
-    // An idle sink still polls its source; it is stopped on the next pass of the event
-    // loop, not from inside its own signal.
+    playOutPoll_->stop();
+    // The sink is stopped on the next pass of the event loop, not from inside its own
+    // signal; a sink the device never finished is stopped as well.
     QMetaObject::invokeMethod(this, &QtSound::stopIdleSink, Qt::QueuedConnection);
     emit stopped();
 }
