@@ -39,6 +39,18 @@ QString missingTool()
     return QString();
 }
 
+// Asks a process to end, and makes it end if it does not.
+void endProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(kBoundMs)) {
+        process.kill();
+        process.waitForFinished(kBoundMs);
+    }
+}
+
 bool fillSocketAddress(sockaddr_un *address, const QByteArray &path)
 {
     std::memset(address, 0, sizeof *address);
@@ -113,13 +125,7 @@ QString AudioServer::start(const QString &dir)
 
 void AudioServer::stop()
 {
-    if (server_.state() == QProcess::NotRunning)
-        return;
-    server_.terminate();
-    if (!server_.waitForFinished(kBoundMs)) {
-        server_.kill();
-        server_.waitForFinished(kBoundMs);
-    }
+    endProcess(server_);
 }
 
 QProcessEnvironment AudioServer::clientEnvironment() const
@@ -329,13 +335,7 @@ QString MonitorRecording::start(const AudioServer &server, const QString &file)
 
 MonitorRecording::~MonitorRecording()
 {
-    if (parec_.state() == QProcess::NotRunning)
-        return;
-    parec_.terminate();
-    if (!parec_.waitForFinished(kBoundMs)) {
-        parec_.kill();
-        parec_.waitForFinished(kBoundMs);
-    }
+    endProcess(parec_);
 }
 
 QByteArray MonitorRecording::samples() const

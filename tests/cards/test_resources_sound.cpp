@@ -1,9 +1,9 @@
 // Real sound playback: opening WAV files, their length, and the end of play
 // even where no audio device answers.
 
-#include "cards/AppPaths.h"
+#include "RealSounds.h"
+
 #include "cards/Globals.h"
-#include "cards/PrefsModule.h"
 #include "cards/QtSound.h"
 #include "cards/Resources.h"
 #include "support/ScopedHook.h"
@@ -258,21 +258,7 @@ TEST(QtSoundPlay, EndsByItsLengthEvenWithoutAnAudioDevice)
 // for about its length, and no longer than its length and the margins.
 TEST(ShuffleWait, TheBuiltShuffleSoundHoldsTheCallerForItsLength)
 {
-    ScopedHook<Sounds::Factory> restoreFactory(&Sounds::setFactory, {});
-    QtSound::install();
-    AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-    Res::resetCoreCachesForTest();
-    const bool soundWasOn = PrefsModule::prSoundOn;
-    PrefsModule::prSoundOn = true;
-    struct Restore {
-        bool soundOn;
-        ~Restore()
-        {
-            Res::resetCoreCachesForTest();
-            AppPaths::setAppDirOverride(QString());
-            PrefsModule::prSoundOn = soundOn;
-        }
-    } restore{soundWasOn};
+    RealSounds realSounds(TestEnv::builtAppDir());
 
     Sound *shuffle = Res::shuffle2();
     ASSERT_NE(shuffle, nullptr);

@@ -3,14 +3,10 @@
 // stream starts well after play(). What the sink played is read from its monitor.
 
 #include "AudioServer.h"
+#include "RealSounds.h"
 
-#include "cards/AppPaths.h"
-#include "cards/PrefsModule.h"
 #include "cards/QtSound.h"
-#include "cards/Resources.h"
 #include "cards/ShufThread.h"
-#include "support/ScopedHook.h"
-#include "support/TestEnv.h"
 
 #include <QAudioSink>
 #include <QDir>
@@ -139,24 +135,10 @@ TEST_F(SoundOnADevice, ALateStartedSoundIsHeardToItsLastSampleAndThenRests)
 // does not come back after the cut, so this is the suite's last test.
 TEST_F(SoundOnADevice, TheShuffleWaitEndsOnlyOnceItsSoundHasBeenHeard)
 {
-    ScopedHook<Sounds::Factory> restoreFactory(&Sounds::setFactory, {});
-    QtSound::install();
     const QString appDir = dir_->filePath(QStringLiteral("app"));
     QDir().mkpath(appDir + QStringLiteral("/Resources"));
     ASSERT_TRUE(QFile::copy(toneFile_, appDir + QStringLiteral("/Resources/shuffle2.wav")));
-    AppPaths::setAppDirOverride(appDir);
-    Res::resetCoreCachesForTest();
-    const bool soundWasOn = PrefsModule::prSoundOn;
-    PrefsModule::prSoundOn = true;
-    struct Restore {
-        bool soundOn;
-        ~Restore()
-        {
-            Res::resetCoreCachesForTest();
-            AppPaths::setAppDirOverride(QString());
-            PrefsModule::prSoundOn = soundOn;
-        }
-    } restore{soundWasOn};
+    RealSounds realSounds(appDir);
 
     ShufThread shuffler;
     QObject::connect(&shuffler, &ShufThread::finished, [] { relay_->cut(); });
