@@ -272,6 +272,8 @@ void SlowRelay::run()
             char drained[16];
             (void)!read(wake_[0], drained, sizeof drained);
         }
+        // A connection accepted below was not polled yet.
+        const size_t polled = pairs.size();
         if (fds[1].revents & POLLIN) {
             const int client = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
             sockaddr_un address;
@@ -289,7 +291,7 @@ void SlowRelay::run()
         }
         const Clock::time_point due = Clock::now() + std::chrono::milliseconds(delayMs_);
         std::vector<size_t> ended;
-        for (size_t i = 0; i < pairs.size(); ++i) {
+        for (size_t i = 0; i < polled; ++i) {
             for (int from = 0; from < 2; ++from) {
                 if (!fds[2 + 2 * i + size_t(from)].revents)
                     continue;
