@@ -111,11 +111,9 @@ QString AudioServer::start(const QString &dir)
     while (!deadline.hasExpired()) {
         if (server_.state() != QProcess::Running)
             return QStringLiteral("pulseaudio ended: ") + QString::fromLocal8Bit(server_.readAll());
-        QProcess info;
-        info.setProcessEnvironment(clientEnvironment());
-        info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-        if (info.waitForFinished(kBoundMs) && info.exitStatus() == QProcess::NormalExit
-            && info.exitCode() == 0)
+        bool answered = false;
+        pactl({QStringLiteral("info")}, &answered);
+        if (answered)
             return QString();
         TestEnv::letTimePass(kPollMs);
     }
@@ -135,16 +133,31 @@ QProcessEnvironment AudioServer::clientEnvironment() const
     return env;
 }
 
+QByteArray AudioServer::pactl(const QStringList &arguments, bool *ok) const
+{
+    QProcess process;
+    process.setProcessEnvironment(clientEnvironment());
+    process.start(QStringLiteral("pactl"), arguments);
+    *ok = process.waitForFinished(kBoundMs) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+    return process.readAllStandardOutput();
+}
+
 int AudioServer::playingStreams() const
 {
-    QProcess list;
-    list.setProcessEnvironment(clientEnvironment());
-    list.start(QStringLiteral("pactl"),
-               {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-    if (!list.waitForFinished(kBoundMs) || list.exitStatus() != QProcess::NormalExit
-        || list.exitCode() != 0)
-        return -1;
-    return int(list.readAllStandardOutput().count('\n'));
+    bool ok = false;
+    const QByteArray list = pactl(
+        {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")}, &ok);
+    return ok ? int(list.count('\n')) : -1;
+}
+
+bool AudioServer::suspendSink(bool suspend) const
+{
+    bool ok = false;
+    pactl({QStringLiteral("suspend-sink"), QLatin1String(kSink),
+           suspend ? QStringLiteral("1") : QStringLiteral("0")},
+          &ok);
+    return ok;
 }
 
 SlowRelay::SlowRelay(const QString &listenPath, const QString &serverPath, int delayMs)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <condition_variable>
 #include <memory>
@@ -29,8 +30,13 @@ public:
     QProcessEnvironment clientEnvironment() const;
     // How many streams play into the server's sinks; -1 when it does not answer.
     int playingStreams() const;
+    // Suspends the sink (it then plays nothing of what it is given) or resumes it.
+    bool suspendSink(bool suspend) const;
 
 private:
+    // pactl's output; ok tells whether it succeeded.
+    QByteArray pactl(const QStringList &arguments, bool *ok) const;
+
     QString dir_;
     QProcess server_;
 };

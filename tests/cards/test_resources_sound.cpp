@@ -1,6 +1,7 @@
 // Real sound playback: opening WAV files, their length, and the end of play
 // even where no audio device answers.
 
+#include "LateMark.h"
 #include "RealSounds.h"
 
 #include "cards/Globals.h"
@@ -215,21 +216,6 @@ TEST(QtSoundOpen, InstallMakesTheSharedFactoryOpenQtSounds)
     EXPECT_NE(dynamic_cast<QtSound *>(sound.get()), nullptr);
     EXPECT_EQ(Sounds::open(builtSound("nothing-here.wav")), nullptr);
 }
-
-// A precise single-shot timer of ms, started now, that notes when it has fired. Qt fires
-// timers in the order they fall due, so one started after another with a longer interval
-// fires after it, however busy the machine is.
-struct LateMark {
-    explicit LateMark(int ms)
-    {
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [this] { fired = true; });
-        timer.start(ms);
-    }
-    QTimer timer;
-    bool fired = false;
-};
 
 // The test environment has no audio server: whatever the player reports,
 // the sound ends by its own length plus the margin.

@@ -3,6 +3,7 @@
 // stream starts well after play(). What the sink played is read from its monitor.
 
 #include "AudioServer.h"
+#include "LateMark.h"
 #include "RealSounds.h"
 
 #include "cards/QtSound.h"
@@ -127,6 +128,29 @@ TEST_F(SoundOnADevice, ALateStartedSoundIsHeardToItsLastSampleAndThenRests)
         for (const QTimer *timer : sound->findChildren<QTimer *>())
             EXPECT_FALSE(timer->isActive()) << timer->interval();
     }
+}
+
+// A device that never plays what it was given (its sink suspended) holds the sound no
+// longer than its bound, and then its stream is closed.
+TEST_F(SoundOnADevice, ASoundTheDeviceNeverPlaysEndsAtItsBound)
+{
+    ASSERT_TRUE(server_->suspendSink(true));
+    struct Resume {
+        ~Resume() { server_->suspendSink(false); }
+    } resume;
+    std::unique_ptr<QtSound> sound(QtSound::open(toneFile_));
+    ASSERT_NE(sound, nullptr);
+    QSignalSpy stopped(sound.get(), &Sound::stopped);
+    sound->play();
+    ASSERT_NE(sound->findChild<QAudioSink *>(), nullptr);
+    // Due just after the bound that play() armed.
+    LateMark late(sound->longestPlayMs() + 1);
+    bool stoppedInTime = false;
+    QObject::connect(sound.get(), &Sound::stopped, [&] { stoppedInTime = !late.fired; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > 0; }, kBoundMs));
+    EXPECT_TRUE(stoppedInTime) << "held past its bound";
+    EXPECT_TRUE(QTest::qWaitFor([] { return server_->playingStreams() == 0; }, kBoundMs))
+        << server_->playingStreams() << " streams left open";
 }
 
 // The shuffle holds its table until its sound has been heard. When the wait ends, the
