@@ -249,14 +249,16 @@ void QtSound::checkPlayedOut()
         || sincePlay_.elapsed() < lengthMs_)
         return;
     // The device's own account: what it has played, its latency taken off, and what its
-    // buffer still holds.
-    const bool playedAll = sink_->processedUSecs() >= format_.durationForBytes(samples_.size());
+    // buffer still holds. A millisecond's slack, so that no rounding of its clock keeps
+    // the sound waiting for its bound.
+    const bool playedAll =
+        sink_->processedUSecs() + 1000 >= format_.durationForBytes(samples_.size());
     const bool holdsNothing = sink_->bytesFree() >= sink_->bufferSize();
     if (playedAll && holdsNothing)
         finish();
 }
 
-void QtSound::stopIdleSink()
+void QtSound::stopSink()
 {
     if (sink_ && !playing_)
         sink_->stop();
@@ -271,6 +273,6 @@ void QtSound::finish()
     playOutPoll_->stop();
     // The sink is stopped on the next pass of the event loop, not from inside its own
     // signal; a sink the device never finished is stopped as well.
-    QMetaObject::invokeMethod(this, &QtSound::stopIdleSink, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &QtSound::stopSink, Qt::QueuedConnection);
     emit stopped();
 }

@@ -61,7 +61,7 @@ private:
     bool startSink();
     void sinkStateChanged(QAudio::State state);
     void checkPlayedOut();
-    void stopIdleSink();
+    void stopSink();
     void finish();
 
     QAudioFormat format_;
