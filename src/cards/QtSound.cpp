@@ -30,6 +30,9 @@ constexpr qint64 kHeaderReadLimit = 64 * 1024;
 
 // How often the device is asked, while it plays out what it holds, whether it is done.
 constexpr int kPlayOutPollMs = 20;
+// A device whose buffer has not moved for this long has stalled (a playing one asks for
+// more every few tens of milliseconds).
+constexpr qint64 kStalledMs = 100;
 
 // Where a PCM WAV file keeps its samples, and how they are laid out.
 struct WavLayout {
@@ -183,6 +186,7 @@ void QtSound::play()
     playing_ = true;
     sincePlay_.start();
     playOutPoll_->stop();
+    heldBefore_ = -1;
     endTimer_->start(waitLimitMs(lengthMs_));
     // A sink that fails at its start has ended the sound already.
     if (startSink() && playing_)
@@ -253,9 +257,22 @@ void QtSound::checkPlayedOut()
     // the sound waiting for its bound.
     const bool playedAll =
         sink_->processedUSecs() + 1000 >= format_.durationForBytes(samples_.size());
-    const bool holdsNothing = sink_->bytesFree() >= sink_->bufferSize();
-    if (playedAll && holdsNothing)
+    const qsizetype heldBytes = sink_->bufferSize() - sink_->bytesFree();
+    if (playedAll && heldBytes <= 0) {
         finish();
+        return;
+    }
+    // A stream that ran dry waits to fill its start-up buffer again, which the last few
+    // samples never do: the device holds them and plays nothing. A suspend and resume
+    // starts it on what it holds.
+    if (heldBytes != heldBefore_) {
+        heldBefore_ = heldBytes;
+        heldSince_.start();
+    } else if (heldSince_.elapsed() >= kStalledMs) {
+        sink_->suspend();
+        sink_->resume();
+        heldSince_.start();
+    }
 }
 
 void QtSound::stopSink()

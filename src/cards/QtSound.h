@@ -72,6 +72,9 @@ private:
     QTimer *endTimer_ = nullptr;
     // Asks the device, while it plays out what it holds, whether it has played it all.
     QTimer *playOutPoll_ = nullptr;
+    // What the device held at the last poll, and since when.
+    qsizetype heldBefore_ = -1;
+    QElapsedTimer heldSince_;
     QElapsedTimer sincePlay_;
     int lengthMs_ = 0;
     bool playing_ = false;
