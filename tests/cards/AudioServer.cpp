@@ -17,6 +17,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -37,6 +39,13 @@ QString missingTool()
                 .arg(QString::fromLatin1(tool));
     }
     return QString();
+}
+
+// A helper process ends with the test, even one that aborts: the server would otherwise
+// run on for ever.
+void endWithTheTest(QProcess &process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 // Asks a process to end, and makes it end if it does not.
@@ -96,6 +105,7 @@ QString AudioServer::start(const QString &dir)
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     server_.setProcessEnvironment(env);
     server_.setProcessChannelMode(QProcess::MergedChannels);
+    endWithTheTest(server_);
     // No shared memory: the relay forwards bytes, not the descriptors such memory needs.
     server_.start(QStringLiteral("pulseaudio"),
                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
@@ -331,6 +341,7 @@ QString MonitorRecording::start(const AudioServer &server, const QString &file)
     file_ = file;
     parec_.setProcessEnvironment(server.clientEnvironment());
     parec_.setStandardOutputFile(file);
+    endWithTheTest(parec_);
     parec_.start(QStringLiteral("parec"),
                  {QStringLiteral("-d"), QLatin1String(AudioServer::kSink) + QStringLiteral(".monitor"),
                   QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
