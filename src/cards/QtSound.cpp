@@ -28,12 +28,6 @@ quint16 le16(const QByteArray &data, qsizetype at)
 // A WAV header is small; the chunks before "data" are all that is needed.
 constexpr qint64 kHeaderReadLimit = 64 * 1024;
 
-// How often the device is asked, while it plays out what it holds, whether it is done.
-constexpr int kPlayOutPollMs = 20;
-// A device whose buffer has not moved for this long has stalled (a playing one asks for
-// more every few tens of milliseconds).
-constexpr qint64 kStalledMs = 100;
-
 // Where a PCM WAV file keeps its samples, and how they are laid out.
 struct WavLayout {
     quint16 channels = 0;
@@ -160,6 +154,15 @@ void QtSound::install()
 {
     Sounds::setFactory([](const QString &path) -> Sound * { return QtSound::open(path); });
 }
+
+namespace {
+// How often the device is asked, while it plays out what it holds, whether it is done.
+constexpr int kPlayOutPollMs = 20;
+// A device whose buffer has not moved for this long has stalled (a playing one asks for
+// more every few tens of milliseconds).
+constexpr qint64 kStalledMs = 100;
+
+} // namespace
 
 QtSound::QtSound(const QAudioFormat &format, QByteArray samples, int lengthMs, QObject *parent)
     : Sound(parent), format_(format), samples_(std::move(samples)),

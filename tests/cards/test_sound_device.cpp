@@ -155,8 +155,8 @@ TEST_F(SoundOnADevice, ASoundTheDeviceNeverPlaysEndsAtItsBound)
 
 // The shuffle holds its table until its sound has been heard. When the wait ends, the
 // relay cuts the program off the server, which then drops whatever it has not played:
-// the recording holds the whole tone only if the wait outlasted it. Qt's audio engine
-// does not come back after the cut, so this is the suite's last test.
+// the recording holds the whole tone only if the wait outlasted it. Qt's audio engine is
+// not relied on to connect again after the cut, so this is the suite's last test.
 TEST_F(SoundOnADevice, TheShuffleWaitEndsOnlyOnceItsSoundHasBeenHeard)
 {
     const QString appDir = dir_->filePath(QStringLiteral("app"));
