@@ -97,7 +97,7 @@ public:
 // Each wait has its own loop, flag and timer, so a nested wait for the same
 // sound (started from a timer while this one runs) ends on its own and never
 // leaves this one hanging.
-void waitUntilStopped(Sound *sound, int lengthMs)
+void waitUntilStopped(Sound *sound)
 {
     QEventLoop loop;
     bool done = false;
@@ -111,9 +111,8 @@ void waitUntilStopped(Sound *sound, int lengthMs)
     QObject::connect(&deadline, &QTimer::timeout, &loop, finish);
     QObject::connect(sound, &Sound::stopped, &loop, finish);
     QObject::connect(sound, &QObject::destroyed, &loop, finish);
-    // A sound may report any length; an overflowed sum would be a negative
-    // interval, a timer that never starts and a wait that never ends.
-    deadline.start(Sound::waitLimitMs(lengthMs));
+    // Asked after play(): only a playing sound knows whether a device plays it.
+    deadline.start(sound->longestPlayMs());
 
     // A stop that came before the loop runs would be a quit() lost before exec().
     if (!done && !sound->isPlaying())
@@ -144,7 +143,7 @@ void gPlaySound(Sound *sound)
     QObject::disconnect(early);
     if (stoppedEarly || !guard)
         return;
-    waitUntilStopped(sound, sound->lengthMs());
+    waitUntilStopped(sound);
 }
 
 } // namespace Globals

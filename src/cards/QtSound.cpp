@@ -174,13 +174,24 @@ void QtSound::install()
     Sounds::setFactory([](const QString &path) -> Sound * { return QtSound::open(path); });
 }
 
+namespace {
+// How often the device is asked, while it plays out what it holds, whether it is done.
+constexpr int kPlayOutPollMs = 20;
+// A device whose buffer has not moved for this long has stalled (a playing one asks for
+// more every few tens of milliseconds).
+constexpr qint64 kStalledMs = 100;
+
+} // namespace
+
 QtSound::QtSound(const QAudioFormat &format, QByteArray samples, int lengthMs, QObject *parent)
     : Sound(parent), format_(format), samples_(std::move(samples)),
-      endTimer_(new QTimer(this)), lengthMs_(lengthMs)
+      endTimer_(new QTimer(this)), playOutPoll_(new QTimer(this)), lengthMs_(lengthMs)
 {
     endTimer_->setSingleShot(true);
     endTimer_->setTimerType(Qt::PreciseTimer);
     connect(endTimer_, &QTimer::timeout, this, &QtSound::finish);
+    playOutPoll_->setInterval(kPlayOutPollMs);
+    connect(playOutPoll_, &QTimer::timeout, this, &QtSound::checkPlayedOut);
 }
 
 QtSound::~QtSound()
@@ -196,8 +207,12 @@ void QtSound::play()
 {
     playing_ = true;
     sincePlay_.start();
+    playOutPoll_->stop();
+    heldBefore_ = -1;
     endTimer_->start(waitLimitMs(lengthMs_));
-    startSink();
+    // A sink that fails at its start has ended the sound already.
+    if (startSink() && playing_)
+        endTimer_->start(longestPlayMs());
 }
 
 bool QtSound::isPlaying() const
@@ -210,14 +225,19 @@ int QtSound::lengthMs() const
     return lengthMs_;
 }
 
-void QtSound::startSink()
+int QtSound::longestPlayMs() const
+{
+    return sink_ ? waitLimitMs(lengthMs_, kEndMarginMs + kDeviceMarginMs) : waitLimitMs(lengthMs_);
+}
+
+bool QtSound::startSink()
 {
     if (!sink_) {
         // Without a device, or in a format it does not take, the sound is silent and ends
         // by its length.
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull() || samples_.isEmpty() || !device.isFormatSupported(format_))
-            return;
+            return false;
         sink_ = new QAudioSink(device, format_, this);
         source_ = new QBuffer(&samples_, sink_);
         source_->open(QIODevice::ReadOnly);
@@ -227,6 +247,7 @@ void QtSound::startSink()
     sink_->stop();
     source_->seek(0);
     sink_->start(source_);
+    return true;
 }
 
 void QtSound::sinkStateChanged(QAudio::State state)
@@ -238,18 +259,45 @@ void QtSound::sinkStateChanged(QAudio::State state)
         finish();
         return;
     }
-    if (state != QAudio::IdleState)
-        return;
-    // Every sample has gone to the device, which still holds its buffer's worth: the
-    // sound ends at its own length, not before.
-    const qint64 left = lengthMs_ - sincePlay_.elapsed();
-    if (left > 0)
-        endTimer_->start(int(left));
-    else
-        finish();
+    // Idle: the sink has handed the device all it had (or ran short for a moment); the
+    // device now plays out what it holds, which only it can tell.
+    if (state == QAudio::IdleState && !playOutPoll_->isActive()) {
+        playOutPoll_->start();
+        checkPlayedOut();
+    }
 }
 
-void QtSound::stopIdleSink()
+void QtSound::checkPlayedOut()
+{
+    // Every sample handed over (a sink that ran short is fed again), and no sooner than
+    // the sound's own length.
+    if (!playing_ || !sink_ || sink_->state() != QAudio::IdleState || !source_->atEnd()
+        || sincePlay_.elapsed() < lengthMs_)
+        return;
+    // The device's own account: what it has played, its latency taken off, and what its
+    // buffer still holds. A millisecond's slack, so that no rounding of its clock keeps
+    // the sound waiting for its bound.
+    const bool playedAll =
+        sink_->processedUSecs() + 1000 >= format_.durationForBytes(samples_.size());
+    const qsizetype heldBytes = sink_->bufferSize() - sink_->bytesFree();
+    if (playedAll && heldBytes <= 0) {
+        finish();
+        return;
+    }
+    // A stream that ran dry waits to fill its start-up buffer again, which the last few
+    // samples never do: the device holds them and plays nothing. A suspend and resume
+    // starts it on what it holds.
+    if (heldBytes != heldBefore_) {
+        heldBefore_ = heldBytes;
+        heldSince_.start();
+    } else if (heldSince_.elapsed() >= kStalledMs) {
+        sink_->suspend();
+        sink_->resume();
+        heldSince_.start();
+    }
+}
+
+void QtSound::stopSink()
 {
     if (sink_ && !playing_)
         sink_->stop();
@@ -261,8 +309,9 @@ void QtSound::finish()
         return;
     playing_ = false;
     endTimer_->stop();
-    // An idle sink still polls its source; it is stopped on the next pass of the event
-    // loop, not from inside its own signal.
-    QMetaObject::invokeMethod(this, &QtSound::stopIdleSink, Qt::QueuedConnection);
+    playOutPoll_->stop();
+    // The sink is stopped on the next pass of the event loop, not from inside its own
+    // signal; a sink the device never finished is stopped as well.
+    QMetaObject::invokeMethod(this, &QtSound::stopSink, Qt::QueuedConnection);
     emit stopped();
 }

@@ -18,9 +18,12 @@ class QTimer;
 // exit the cache's destructor waits, holding the lock that thread needs to finish, so a
 // quit while a sound loads never ended. Here no load, cache or thread outlives a call.
 //
-// Without an audio device there is nothing to report the end, so each play also arms a
-// timer of the recording's own length plus a margin: the sound counts as stopped (and
-// emits stopped) at whichever comes first, the device's end, its error, or that timer.
+// The device decides the end: once the sink has taken every sample (idle), the sound
+// plays on until the device reports that it has played them all, however late it
+// started. Each play also arms a bound: the recording's own length plus a margin without
+// an audio device, with one the device margin too, so that a device that never finishes
+// ends all the same. The sound counts as stopped (and emits stopped) at whichever comes
+// first, the device's end, its error, or that bound; its sink is stopped then.
 class QtSound : public Sound
 {
     Q_OBJECT
@@ -49,6 +52,7 @@ public:
     void play() override;
     bool isPlaying() const override;
     int lengthMs() const override;
+    int longestPlayMs() const override;
 
     // The samples as the audio device is given them, and their format (24-bit samples
     // are widened to 32 bits, which every device takes).
@@ -57,9 +61,10 @@ public:
 
 private:
     QtSound(const QAudioFormat &format, QByteArray samples, int lengthMs, QObject *parent);
-    void startSink();
+    bool startSink();
     void sinkStateChanged(QAudio::State state);
-    void stopIdleSink();
+    void checkPlayedOut();
+    void stopSink();
     void finish();
 
     QAudioFormat format_;
@@ -68,6 +73,11 @@ private:
     QAudioSink *sink_ = nullptr;
     QBuffer *source_ = nullptr;
     QTimer *endTimer_ = nullptr;
+    // Asks the device, while it plays out what it holds, whether it has played it all.
+    QTimer *playOutPoll_ = nullptr;
+    // What the device held at the last poll, and since when.
+    qsizetype heldBefore_ = -1;
+    QElapsedTimer heldSince_;
     QElapsedTimer sincePlay_;
     int lengthMs_ = 0;
     bool playing_ = false;

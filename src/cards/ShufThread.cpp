@@ -31,10 +31,12 @@ void ShufThread::start()
     running_ = true;
     sound_ = sound;
     stoppedConnection_ = connect(sound, &Sound::stopped, this, &ShufThread::finish);
-    deadline_.start(Sound::waitLimitMs(sound->lengthMs()));
     sound->play();
     if (running_ && !sound->isPlaying())
         finish();
+    // Armed after play(): only a playing sound knows whether a device plays it.
+    if (running_)
+        deadline_.start(sound->longestPlayMs());
 }
 
 void ShufThread::finish()

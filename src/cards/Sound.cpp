@@ -12,9 +12,9 @@ Sounds::Factory &currentFactory()
 }
 } // namespace
 
-int Sound::waitLimitMs(int lengthMs)
+int Sound::waitLimitMs(int lengthMs, int marginMs)
 {
-    const qint64 waitMs = qint64(std::max(0, lengthMs)) + kEndMarginMs;
+    const qint64 waitMs = qint64(std::max(0, lengthMs)) + std::max(0, marginMs);
     return int(std::min<qint64>(waitMs, std::numeric_limits<int>::max()));
 }
 

@@ -16,12 +16,19 @@ public:
     // Length of the recording in milliseconds (from the file's header); 0 when unknown.
     virtual int lengthMs() const = 0;
 
+    // The latest a sound ends, counted from play(): its length plus the margin, and on an
+    // audio device the device margin too. A wait for its end lasts this long at most.
+    virtual int longestPlayMs() const { return waitLimitMs(lengthMs()); }
+
     // How long past a recording's own length a wait for its end lasts: a sound effect
     // without an audio device reports "playing" for ever.
     static constexpr int kEndMarginMs = 250;
-    // The whole wait for a recording of lengthMs (a negative length counts as 0), as a
-    // timer interval: never overflowed, whatever length a sound reports.
-    static int waitLimitMs(int lengthMs);
+    // How much later still a sound on an audio device may end: the device starts it late
+    // (a busy machine, a wireless headset, a large server buffer) and then plays all of it.
+    static constexpr int kDeviceMarginMs = 2000;
+    // The whole wait for a recording of lengthMs (a negative length counts as 0) plus
+    // marginMs, as a timer interval: never overflowed, whatever length a sound reports.
+    static int waitLimitMs(int lengthMs, int marginMs = kEndMarginMs);
 
 signals:
     // Playback ended or failed.

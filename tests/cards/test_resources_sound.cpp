@@ -1,9 +1,10 @@
 // Real sound playback: opening WAV files, their length, and the end of play
 // even where no audio device answers.
 
-#include "cards/AppPaths.h"
+#include "LateMark.h"
+#include "RealSounds.h"
+
 #include "cards/Globals.h"
-#include "cards/PrefsModule.h"
 #include "cards/QtSound.h"
 #include "cards/Resources.h"
 #include "support/ScopedHook.h"
@@ -296,21 +297,6 @@ TEST(QtSoundOpen, InstallMakesTheSharedFactoryOpenQtSounds)
     EXPECT_EQ(Sounds::open(builtSound("nothing-here.wav")), nullptr);
 }
 
-// A precise single-shot timer of ms, started now, that notes when it has fired. Qt fires
-// timers in the order they fall due, so one started after another with a longer interval
-// fires after it, however busy the machine is.
-struct LateMark {
-    explicit LateMark(int ms)
-    {
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [this] { fired = true; });
-        timer.start(ms);
-    }
-    QTimer timer;
-    bool fired = false;
-};
-
 // The test environment has no audio server: whatever the player reports,
 // the sound ends by its own length plus the margin.
 TEST(QtSoundPlay, EndsByItsLengthEvenWithoutAnAudioDevice)
@@ -338,21 +324,7 @@ TEST(QtSoundPlay, EndsByItsLengthEvenWithoutAnAudioDevice)
 // for about its length, and no longer than its length and the margins.
 TEST(ShuffleWait, TheBuiltShuffleSoundHoldsTheCallerForItsLength)
 {
-    ScopedHook<Sounds::Factory> restoreFactory(&Sounds::setFactory, {});
-    QtSound::install();
-    AppPaths::setAppDirOverride(TestEnv::builtAppDir());
-    Res::resetCoreCachesForTest();
-    const bool soundWasOn = PrefsModule::prSoundOn;
-    PrefsModule::prSoundOn = true;
-    struct Restore {
-        bool soundOn;
-        ~Restore()
-        {
-            Res::resetCoreCachesForTest();
-            AppPaths::setAppDirOverride(QString());
-            PrefsModule::prSoundOn = soundOn;
-        }
-    } restore{soundWasOn};
+    RealSounds realSounds(TestEnv::builtAppDir());
 
     Sound *shuffle = Res::shuffle2();
     ASSERT_NE(shuffle, nullptr);

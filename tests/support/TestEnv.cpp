@@ -29,6 +29,12 @@ void pointHomeAt(const QString &dir)
     setenv("HOME", path.constData(), 1);
     setenv("XDG_CONFIG_HOME", (path + "/.config").constData(), 1);
     setenv("XDG_RUNTIME_DIR", (path + "/runtime").constData(), 1);
+    // No audio server is started for a test that did not ask for one: the sound client
+    // would start one of its own in the fresh runtime folder, and leave it running.
+    QFile clientConfig(dir + QStringLiteral("/pulse-client.conf"));
+    if (clientConfig.open(QIODevice::WriteOnly))
+        clientConfig.write("autospawn = no\n");
+    setenv("PULSE_CLIENTCONFIG", (path + "/pulse-client.conf").constData(), 1);
 }
 } // namespace
 

@@ -5,7 +5,8 @@
 namespace TestEnv {
 
 // Points HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR at a fresh temporary
-// folder and selects the offscreen platform unless one is set. Called by main().
+// folder, keeps the sound client from starting an audio server, and selects the
+// offscreen platform unless one is set. Called by main().
 void prepareProcess();
 
 // The temporary home made by prepareProcess().
