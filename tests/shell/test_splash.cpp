@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -213,8 +214,15 @@ TEST_F(SplashTest, ItsFirstFrameComesBeforeTheLoading)
 }
 
 // Until the loading has run, any other event runs it first: whatever comes before the
-// first frame finds everything loaded, the click that hands over included.
-TEST_F(SplashTest, EventsBeforeTheFirstFrameWaitForTheLoading)
+// first frame finds everything loaded, the click that hands over included. One test per
+// kind of event, as each one loads everything.
+enum class EarlyEvent { Click, ZeroDelayCall, Timer };
+
+class SplashEarlyEvent : public SplashTest, public ::testing::WithParamInterface<EarlyEvent>
+{
+};
+
+TEST_P(SplashEarlyEvent, WaitsForTheLoading)
 {
     bool loaded = false;
     int probes = 0;
@@ -224,28 +232,31 @@ TEST_F(SplashTest, EventsBeforeTheFirstFrameWaitForTheLoading)
         loadedAtEveryProbe = loadedAtEveryProbe && loaded;
     };
     ScopedHook<std::function<void()>> handingOver(&splashScrn::setHandover, probe);
-    const struct {
-        const char *what;
-        std::function<void()> send;
-    } cases[] = {
-        {"a click on the splash window",
-         [&] { QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(200, 200)); }},
-        {"a zero-delay call", [&] { QTimer::singleShot(0, probe); }},
-        {"a timer", [&] { QTimer::singleShot(1, Qt::PreciseTimer, probe); }},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        if (!splash)
-            splash = splashScrn::instance();
-        loaded = false;
-        probes = 0;
-        App::openAfterFirstFrame(splash, [&] { loaded = true; });
-        c.send();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return probes == 1; }, 20000));
-        EXPECT_TRUE(loadedAtEveryProbe);
-        TestEnv::settle();
+    App::openAfterFirstFrame(splash, [&] { loaded = true; });
+    switch (GetParam()) {
+    case EarlyEvent::Click:
+        QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(200, 200));
+        break;
+    case EarlyEvent::ZeroDelayCall:
+        QTimer::singleShot(0, probe);
+        break;
+    case EarlyEvent::Timer:
+        QTimer::singleShot(1, Qt::PreciseTimer, probe);
+        break;
     }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probes == 1; }, 20000));
+    EXPECT_TRUE(loadedAtEveryProbe);
 }
+
+std::string earlyEventName(const ::testing::TestParamInfo<EarlyEvent> &event)
+{
+    const char *const names[] = {"AClickOnTheWindow", "AZeroDelayCall", "ATimer"};
+    return names[int(event.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(SplashTest, SplashEarlyEvent,
+                         ::testing::Values(EarlyEvent::Click, EarlyEvent::ZeroDelayCall, EarlyEvent::Timer),
+                         earlyEventName);
 
 // A window that never draws holds the loading back no longer than the fallback time.
 TEST_F(SplashTest, LoadingRunsWithoutAFrame)
