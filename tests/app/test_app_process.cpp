@@ -32,8 +32,9 @@
 namespace {
 
 // The bound on a process's start, its loading and its end: each wait ends as soon as the
-// event comes, and a sanitized process on a busy machine may take many seconds.
-constexpr int kEndMs = 30000;
+// event comes, and a sanitized process starved beside busy loops took over 30 s to load.
+// Half of the test's timeout, so that a wait that does run out still fails in words.
+constexpr int kEndMs = 60000;
 
 // Sound off, so that no shuffle waits for a sound device (there is none here).
 void soundOff()
@@ -111,7 +112,7 @@ public:
         std::string seen;
         for (;;) {
             while (!process_.canReadLine()) {
-                if (!process_.waitForReadyRead(30000))
+                if (!process_.waitForReadyRead(kEndMs))
                     return seen + "no line";
             }
             const QByteArray line = process_.readLine().trimmed();
@@ -176,7 +177,7 @@ protected:
         if (!process.waitForStarted(kEndMs))
             return "not started";
         while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(30000))
+            if (!process.waitForReadyRead(kEndMs))
                 return "no line";
         }
         return process.readLine().trimmed();
