@@ -79,7 +79,8 @@ int addPlayer(JacksScrn *w)
     QTimer stuck;
     stuck.setSingleShot(true);
     QObject::connect(&stuck, &QTimer::timeout, [] { fail("the add-player sheet stayed open"); });
-    stuck.start(10000);
+    // Only against a hang: a starved, sanitized copy may take many seconds over the sheet.
+    stuck.start(60000);
     const int rows = w->PlayerMenu->count();
     choose(w, rows - 1);
     if (w->PlayerMenu->count() != rows + 1)

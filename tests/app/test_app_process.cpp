@@ -32,8 +32,9 @@
 namespace {
 
 // The bound on a process's start, its loading and its end: each wait ends as soon as the
-// event comes, and a sanitized process on a busy machine may take many seconds.
-constexpr int kEndMs = 30000;
+// event comes, and a sanitized process starved beside busy loops took over 30 s to load.
+// Half of the test's timeout, so that a wait that does run out still fails in words.
+constexpr int kEndMs = 60000;
 
 // Sound off, so that no shuffle waits for a sound device (there is none here).
 void soundOff()
@@ -111,7 +112,7 @@ public:
         std::string seen;
         for (;;) {
             while (!process_.canReadLine()) {
-                if (!process_.waitForReadyRead(30000))
+                if (!process_.waitForReadyRead(kEndMs))
                     return seen + "no line";
             }
             const QByteArray line = process_.readLine().trimmed();
@@ -176,7 +177,7 @@ protected:
         if (!process.waitForStarted(kEndMs))
             return "not started";
         while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(30000))
+            if (!process.waitForReadyRead(kEndMs))
                 return "no line";
         }
         return process.readLine().trimmed();
@@ -414,35 +415,42 @@ std::string folderState(const QString &dir)
 // A copy refused because another copy runs changes nothing in the data folder: it makes
 // no database, switches no journal mode and takes no mode bits away, even from a folder
 // and a file that are open to others. Once the running copy has ended, the next start runs.
-TEST(TwoCopies, ARefusedCopyLeavesTheDataFolderAsItFoundIt)
+// A test per case, as each starts two copies.
+class RefusedCopy : public ::testing::TestWithParam<bool>
 {
-    for (bool existing : {false, true}) {
-        SCOPED_TRACE(existing ? "a database open to others" : "no database yet");
-        TestEnv::freshHome();
-        if (existing) {
-            storeAnn();
-            ASSERT_EQ(::chmod(QFile::encodeName(dbtest::dbPath()).constData(), 0644), 0);
-        }
-        soundOff();
-        ASSERT_EQ(::chmod(QFile::encodeName(AppPaths::dataDir()).constData(), 0755), 0);
-        // This process stands for the copy that runs.
-        std::optional<AppRoot::SingleCopy> running(std::in_place);
-        ASSERT_FALSE(running->refused());
-        const std::string before = folderState(AppPaths::dataDir());
+};
 
-        Copy refused;
-        refused.start("add");
-        EXPECT_EQ(refused.reached(), "REFUSED") << refused.errors();
-        EXPECT_TRUE(refused.ends());
-        EXPECT_EQ(folderState(AppPaths::dataDir()), before);
-
-        running.reset();
-        Copy next;
-        next.start("add");
-        EXPECT_EQ(next.reached(), "STAKE 99.00") << next.errors();
-        EXPECT_TRUE(next.quits());
+TEST_P(RefusedCopy, LeavesTheDataFolderAsItFoundIt)
+{
+    const bool existing = GetParam();
+    TestEnv::freshHome();
+    if (existing) {
+        storeAnn();
+        ASSERT_EQ(::chmod(QFile::encodeName(dbtest::dbPath()).constData(), 0644), 0);
     }
+    soundOff();
+    ASSERT_EQ(::chmod(QFile::encodeName(AppPaths::dataDir()).constData(), 0755), 0);
+    // This process stands for the copy that runs.
+    std::optional<AppRoot::SingleCopy> running(std::in_place);
+    ASSERT_FALSE(running->refused());
+    const std::string before = folderState(AppPaths::dataDir());
+
+    Copy refused;
+    refused.start("add");
+    EXPECT_EQ(refused.reached(), "REFUSED") << refused.errors();
+    EXPECT_TRUE(refused.ends());
+    EXPECT_EQ(folderState(AppPaths::dataDir()), before);
+
+    running.reset();
+    Copy next;
+    next.start("add");
+    EXPECT_EQ(next.reached(), "STAKE 99.00") << next.errors();
+    EXPECT_TRUE(next.quits());
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoCopies, RefusedCopy, ::testing::Bool(), [](const auto &test) {
+    return std::string(test.param ? "WithADatabaseOpenToOthers" : "WithNoDatabaseYet");
+});
 
 // A copy with a shim preloaded (see thread_shim.cpp and sound_shim.cpp), set by name.
 QProcessEnvironment withShim(const char *shim, const QString &name, const QString &value)

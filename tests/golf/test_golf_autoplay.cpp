@@ -75,13 +75,21 @@ protected:
         w = open(false);
     }
 
-    // The setup timer's step, the setup window answered by `choose` and confirmed
-    // with "Let's Play".
-    void setUpGame(const std::function<void(golfPrefsScrn *)> &choose = {})
+    // The setup timer's step, taken by the test: the timer stops first, or it could
+    // still fall due on a slow machine and open a second setup window. Returns the
+    // setup window.
+    golfPrefsScrn *stepSetupTimer()
     {
+        w->showPrefTimer()->stop();
         w->showPrefTimer_Action();
         TestEnv::settle();
-        golfPrefsScrn *setup = golfPrefsScrn::existing();
+        return golfPrefsScrn::existing();
+    }
+
+    // The setup window, answered by `choose` and confirmed with "Let's Play".
+    void setUpGame(const std::function<void(golfPrefsScrn *)> &choose = {})
+    {
+        golfPrefsScrn *setup = stepSetupTimer();
         ASSERT_NE(setup, nullptr);
         if (choose)
             choose(setup);
@@ -615,10 +623,7 @@ TEST_F(GolfAutoplay, ASetupWindowClosedWithoutSettingsStoresNothingAndDealsNoHan
     };
     // The setup opened by the timer, changed and then dismissed.
     const auto openAndDismiss = [this](const std::function<void(golfPrefsScrn *)> &dismiss) {
-        w->showPrefTimer()->stop();
-        w->showPrefTimer_Action();
-        TestEnv::settle();
-        golfPrefsScrn *s = golfPrefsScrn::existing();
+        golfPrefsScrn *s = stepSetupTimer();
         ASSERT_NE(s, nullptr);
         typeInto(s->plName(1), QStringLiteral("Changed"));
         click(s->gameType(2));

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QWindow>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -48,25 +50,29 @@ protected:
     QElapsedTimer sinceOpening; // started just before the window opened
 };
 
-// Calls back on a widget's first paint.
-class FirstPaint : public QObject
+// Calls back on the first event of a type sent to an object. It watches from the
+// application, so it sees the event before every application filter installed earlier.
+class FirstEvent : public QObject
 {
 public:
-    FirstPaint(QWidget *widget, std::function<void()> painted) : painted_(std::move(painted))
+    FirstEvent(QObject *target, QEvent::Type type, std::function<void()> seen)
+        : target_(target), type_(type), seen_(std::move(seen))
     {
-        widget->installEventFilter(this);
+        qApp->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && painted_)
-            std::exchange(painted_, {})();
+        if (watched == target_ && event->type() == type_ && seen_)
+            std::exchange(seen_, {})();
         return false;
     }
 
 private:
-    std::function<void()> painted_;
+    QObject *target_;
+    QEvent::Type type_;
+    std::function<void()> seen_;
 };
 
 TEST_F(SplashTest, ShowsTitleMakerAndVersionOnABlackFramelessBox)
@@ -186,10 +192,16 @@ TEST_F(SplashTest, CtrlQQuitsWhileItIsInFront)
 TEST_F(SplashTest, ItsFirstFrameComesBeforeTheLoading)
 {
     QStringList log;
-    FirstPaint frame(splash, [&] { log << QStringLiteral("frame"); });
+    FirstEvent frame(splash, QEvent::Paint, [&] { log << QStringLiteral("frame"); });
+    bool armedWhenLoaded = false;
+    int handoversWhenLoaded = -1;
     App::openAfterFirstFrame(splash, [&] {
         log << QStringLiteral("loaded: ") + App::openStepsDone().join(QLatin1Char(','));
         splash->armCloseTimer();
+        // Noted here: a loading that took the whole show time leaves the timer due at
+        // once, and it may close the window before the wait below sees it.
+        armedWhenLoaded = splash->closeTimer()->isActive();
+        handoversWhenLoaded = handovers;
     });
     EXPECT_TRUE(log.isEmpty()) << "loaded before the event loop ran";
 
@@ -197,13 +209,20 @@ TEST_F(SplashTest, ItsFirstFrameComesBeforeTheLoading)
     EXPECT_EQ(log, (QStringList{QStringLiteral("frame"),
                                 QStringLiteral("loaded: initCardPics,initPicts,initTxts,random,"
                                                "readPrefs,check4Database")}));
-    EXPECT_TRUE(splash->closeTimer()->isActive());
-    EXPECT_EQ(handovers, 0);
+    EXPECT_TRUE(armedWhenLoaded);
+    EXPECT_EQ(handoversWhenLoaded, 0);
 }
 
 // Until the loading has run, any other event runs it first: whatever comes before the
-// first frame finds everything loaded, the click that hands over included.
-TEST_F(SplashTest, EventsBeforeTheFirstFrameWaitForTheLoading)
+// first frame finds everything loaded, the click that hands over included. One test per
+// kind of event, as each one loads everything.
+enum class EarlyEvent { Click, ZeroDelayCall, Timer };
+
+class SplashEarlyEvent : public SplashTest, public ::testing::WithParamInterface<EarlyEvent>
+{
+};
+
+TEST_P(SplashEarlyEvent, WaitsForTheLoading)
 {
     bool loaded = false;
     int probes = 0;
@@ -213,35 +232,54 @@ TEST_F(SplashTest, EventsBeforeTheFirstFrameWaitForTheLoading)
         loadedAtEveryProbe = loadedAtEveryProbe && loaded;
     };
     ScopedHook<std::function<void()>> handingOver(&splashScrn::setHandover, probe);
-    const struct {
-        const char *what;
-        std::function<void()> send;
-    } cases[] = {
-        {"a click on the splash window",
-         [&] { QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(200, 200)); }},
-        {"a zero-delay call", [&] { QTimer::singleShot(0, probe); }},
-        {"a timer", [&] { QTimer::singleShot(1, Qt::PreciseTimer, probe); }},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        if (!splash)
-            splash = splashScrn::instance();
-        loaded = false;
-        probes = 0;
-        App::openAfterFirstFrame(splash, [&] { loaded = true; });
-        c.send();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return probes == 1; }, 20000));
-        EXPECT_TRUE(loadedAtEveryProbe);
-        TestEnv::settle();
+    App::openAfterFirstFrame(splash, [&] { loaded = true; });
+    switch (GetParam()) {
+    case EarlyEvent::Click:
+        QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(200, 200));
+        break;
+    case EarlyEvent::ZeroDelayCall:
+        QTimer::singleShot(0, probe);
+        break;
+    case EarlyEvent::Timer:
+        QTimer::singleShot(1, Qt::PreciseTimer, probe);
+        break;
     }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probes == 1; }, 20000));
+    EXPECT_TRUE(loadedAtEveryProbe);
 }
 
-// A window that never draws does not hold the loading back.
+std::string earlyEventName(const ::testing::TestParamInfo<EarlyEvent> &event)
+{
+    const char *const names[] = {"AClickOnTheWindow", "AZeroDelayCall", "ATimer"};
+    return names[int(event.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(SplashTest, SplashEarlyEvent,
+                         ::testing::Values(EarlyEvent::Click, EarlyEvent::ZeroDelayCall, EarlyEvent::Timer),
+                         earlyEventName);
+
+// A window that never draws holds the loading back no longer than the fallback time.
 TEST_F(SplashTest, LoadingRunsWithoutAFrame)
 {
+    // Any event runs the loading, so nothing else may come: no window (the splash window's
+    // activation would come), and nothing left pending.
+    splash->close();
+    TestEnv::settle();
     bool loaded = false;
     App::openAfterFirstFrame(nullptr, [&] { loaded = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 20 * App::kOpenFallbackMs));
+    // Due just after the fallback's timer, which Qt may run up to 5% late, so it fires after
+    // that one however slow the machine is. Its own event would run the loading too: what
+    // counts is whether the loading had run before that event came.
+    QEventLoop loop;
+    QTimer late;
+    late.setSingleShot(true);
+    late.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&late, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool loadedBeforeIt = false;
+    FirstEvent due(&late, QEvent::Timer, [&] { loadedBeforeIt = loaded; });
+    late.start(App::kOpenFallbackMs + App::kOpenFallbackMs / 20 + 1);
+    loop.exec();
+    EXPECT_TRUE(loadedBeforeIt);
 }
 
 } // namespace

@@ -22,10 +22,16 @@ TEST(TestEnvironment, DataFolderLiesInsideTheTemporaryHome)
 TEST(TestEnvironment, LettingTimePassFiresExactlyTheTimersDueWithinIt)
 {
     QStringList fired;
-    QTimer::singleShot(0, [&] { fired << "posted"; });
-    QTimer::singleShot(40, Qt::CoarseTimer, [&] { fired << "coarse"; });
-    QTimer::singleShot(30, Qt::PreciseTimer, [&] { fired << "precise"; });
-    QTimer::singleShot(5000, [&] { fired << "later"; });
+    QObject scope; // takes the timers that have not fired with it
+    QTimer::singleShot(0, &scope, [&] {
+        fired << "posted";
+        // Started inside the time, so due after its end however late this runs.
+        QTimer::singleShot(5000, &scope, [&] { fired << "later"; });
+    });
+    // The precise one first: a pause between the two lines only makes the coarse one
+    // (at most 5% early) due later still.
+    QTimer::singleShot(30, Qt::PreciseTimer, &scope, [&] { fired << "precise"; });
+    QTimer::singleShot(40, Qt::CoarseTimer, &scope, [&] { fired << "coarse"; });
     QThread::msleep(80); // all but the last are overdue before the loop runs
     TestEnv::letTimePass(50);
     EXPECT_EQ(fired, QStringList({"posted", "precise", "coarse"}));
