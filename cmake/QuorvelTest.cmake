@@ -1,11 +1,15 @@
-# quorvel_test(<name> [UI] [SCREEN <json>] SOURCES <files...> [LIBS <libs...>])
+# quorvel_test(<name> [UI] [SCREEN <json>] [TIMEOUT <s>] SOURCES <files...> [LIBS <libs...>])
 # Builds one GoogleTest binary. Core tests link quorvel_core and run with a
 # QCoreApplication; UI tests link quorvel_ui and run with a QApplication.
 # Every binary's main() makes its own temporary home, so no test touches the
 # real user's files. SCREEN: the offscreen platform's screen file, for tests of where
-# windows open (its own screen is 800 by 600).
+# windows open (its own screen is 800 by 600). TIMEOUT: each test's bound in seconds
+# (120 unless given), raised only for a binary that computes for long rather than waits.
 function(quorvel_test name)
-  cmake_parse_arguments(QT "UI" "SCREEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(QT "UI" "SCREEN;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT QT_TIMEOUT)
+    set(QT_TIMEOUT ${QT_TIMEOUT})
+  endif()
   set(platform "offscreen")
   if(QT_SCREEN)
     set(platform "offscreen:configfile=${QT_SCREEN}")
@@ -19,5 +23,5 @@ function(quorvel_test name)
   add_dependencies(${name} quorvel_resources)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT ${QT_TIMEOUT})
 endfunction()
