@@ -4,11 +4,12 @@
 # Every binary's main() makes its own temporary home, so no test touches the
 # real user's files. SCREEN: the offscreen platform's screen file, for tests of where
 # windows open (its own screen is 800 by 600). TIMEOUT: each test's bound in seconds
-# (120 unless given), raised only for a binary that computes for long rather than waits.
+# (120 unless given), raised only for a binary whose tests do much work of their own
+# (millions of hands, several starts of the whole program), never to cover a wait.
 function(quorvel_test name)
   cmake_parse_arguments(QT "UI" "SCREEN;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT QT_TIMEOUT)
-    set(QT_TIMEOUT ${QT_TIMEOUT})
+    set(QT_TIMEOUT 120)
   endif()
   set(platform "offscreen")
   if(QT_SCREEN)
