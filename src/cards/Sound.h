@@ -13,7 +13,7 @@ public:
 
     virtual void play() = 0;
     virtual bool isPlaying() const = 0;
-    // Length of the recording in milliseconds (from the file's header); 0 when unknown.
+    // Length of the recording in milliseconds (of the samples its file holds); 0 when unknown.
     virtual int lengthMs() const = 0;
 
     // The latest a sound ends, counted from play(): its length plus the margin, and on an
