@@ -7,6 +7,7 @@
 #include "cards/Pictures.h"
 #include "cards/QtSound.h"
 #include "cards/Resources.h"
+#include "cards/SoundDevice.h"
 #include "casino/JacksScrn.h"
 #include "golf/GolfScrn.h"
 #include "poker/JOB_Ctrn.h"
@@ -22,6 +23,8 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -153,6 +156,13 @@ int run(int argc, char *argv[], const SingleCopy &copy)
     start();
     const int status = app.exec();
     finish();
+    // Everything is stored by now. A sound thread stuck in a sound server that does not
+    // answer can be neither joined nor destroyed, and tearing down the audio engine under
+    // it could wait on the server too: the program ends here, without unwinding.
+    if (!SoundDevice::end(SoundDevice::kEndBoundMs)) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }
 

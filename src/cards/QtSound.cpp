@@ -1,10 +1,8 @@
 #include "cards/QtSound.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
+#include "cards/SoundDevice.h"
+
 #include <QFile>
-#include <QMediaDevices>
 #include <QTimer>
 #include <QtEndian>
 
@@ -172,47 +170,40 @@ QtSound *QtSound::open(const QString &path, QObject *parent)
 void QtSound::install()
 {
     Sounds::setFactory([](const QString &path) -> Sound * { return QtSound::open(path); });
+    SoundDevice::lookUp();
 }
-
-namespace {
-// How often the device is asked, while it plays out what it holds, whether it is done.
-constexpr int kPlayOutPollMs = 20;
-// A device whose buffer has not moved for this long has stalled (a playing one asks for
-// more every few tens of milliseconds).
-constexpr qint64 kStalledMs = 100;
-
-} // namespace
 
 QtSound::QtSound(const QAudioFormat &format, QByteArray samples, int lengthMs, QObject *parent)
     : Sound(parent), format_(format), samples_(std::move(samples)),
-      endTimer_(new QTimer(this)), playOutPoll_(new QTimer(this)), lengthMs_(lengthMs)
+      endTimer_(new QTimer(this)), lengthMs_(lengthMs)
 {
     endTimer_->setSingleShot(true);
     endTimer_->setTimerType(Qt::PreciseTimer);
     connect(endTimer_, &QTimer::timeout, this, &QtSound::finish);
-    playOutPoll_->setInterval(kPlayOutPollMs);
-    connect(playOutPoll_, &QTimer::timeout, this, &QtSound::checkPlayedOut);
+    if (samples_.isEmpty())
+        return;
+    player_ = new DevicePlayer(format_, samples_, lengthMs_);
+    player_->moveToThread(SoundDevice::thread());
+    connect(player_, &DevicePlayer::ended, this, &QtSound::deviceEnded);
 }
 
 QtSound::~QtSound()
 {
-    // The sink reads the samples: it goes first.
-    if (sink_) {
-        disconnect(sink_, nullptr, this, nullptr);
-        delete std::exchange(sink_, nullptr);
-    }
+    // Deleted on its own thread, which closes its stream there; nothing here waits.
+    if (player_)
+        player_->deleteLater();
 }
 
 void QtSound::play()
 {
     playing_ = true;
+    ++playId_;
     sincePlay_.start();
-    playOutPoll_->stop();
-    heldBefore_ = -1;
-    endTimer_->start(waitLimitMs(lengthMs_));
-    // A sink that fails at its start has ended the sound already.
-    if (startSink() && playing_)
-        endTimer_->start(longestPlayMs());
+    endTimer_->start(longestPlayMs());
+    if (!player_)
+        return;
+    QMetaObject::invokeMethod(
+        player_, [player = player_, id = playId_] { player->play(id); }, Qt::QueuedConnection);
 }
 
 bool QtSound::isPlaying() const
@@ -227,80 +218,29 @@ int QtSound::lengthMs() const
 
 int QtSound::longestPlayMs() const
 {
-    return sink_ ? waitLimitMs(lengthMs_, kEndMarginMs + kDeviceMarginMs) : waitLimitMs(lengthMs_);
+    // While the sound thread has not yet said, a device is assumed: a wait armed now must
+    // not end before a device has played the sound.
+    if (!player_ || SoundDevice::presence() == SoundDevice::Presence::Absent)
+        return waitLimitMs(lengthMs_);
+    return waitLimitMs(lengthMs_, kEndMarginMs + kDeviceMarginMs);
 }
 
-bool QtSound::startSink()
+void QtSound::deviceEnded(quint64 id, bool onDevice)
 {
-    if (!sink_) {
-        // Without a device, or in a format it does not take, the sound is silent and ends
-        // by its length.
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || samples_.isEmpty() || !device.isFormatSupported(format_))
-            return false;
-        sink_ = new QAudioSink(device, format_, this);
-        source_ = new QBuffer(&samples_, sink_);
-        source_->open(QIODevice::ReadOnly);
-        connect(sink_, &QAudioSink::stateChanged, this, &QtSound::sinkStateChanged);
-    }
-    // Played again, a sound starts from its beginning.
-    sink_->stop();
-    source_->seek(0);
-    sink_->start(source_);
-    return true;
-}
-
-void QtSound::sinkStateChanged(QAudio::State state)
-{
-    if (!playing_)
+    if (id != playId_ || !playing_)
         return;
-    // Only the device stops a sink by itself, when it fails.
-    if (state == QAudio::StoppedState && sink_->error() != QAudio::NoError) {
+    if (onDevice) {
         finish();
         return;
     }
-    // Idle: the sink has handed the device all it had (or ran short for a moment); the
-    // device now plays out what it holds, which only it can tell.
-    if (state == QAudio::IdleState && !playOutPoll_->isActive()) {
-        playOutPoll_->start();
-        checkPlayedOut();
-    }
-}
-
-void QtSound::checkPlayedOut()
-{
-    // Every sample handed over (a sink that ran short is fed again), and no sooner than
-    // the sound's own length.
-    if (!playing_ || !sink_ || sink_->state() != QAudio::IdleState || !source_->atEnd()
-        || sincePlay_.elapsed() < lengthMs_)
-        return;
-    // The device's own account: what it has played, its latency taken off, and what its
-    // buffer still holds. A millisecond's slack, so that no rounding of its clock keeps
-    // the sound waiting for its bound.
-    const bool playedAll =
-        sink_->processedUSecs() + 1000 >= format_.durationForBytes(samples_.size());
-    const qsizetype heldBytes = sink_->bufferSize() - sink_->bytesFree();
-    if (playedAll && heldBytes <= 0) {
+    // Nothing to play it on: the sound is silent and ends by its own length, counted
+    // from play(), however late the sound thread said so.
+    const qint64 leftMs = (qint64(waitLimitMs(lengthMs_)) * 1000000 - sincePlay_.nsecsElapsed())
+        / 1000000;
+    if (leftMs <= 0)
         finish();
-        return;
-    }
-    // A stream that ran dry waits to fill its start-up buffer again, which the last few
-    // samples never do: the device holds them and plays nothing. A suspend and resume
-    // starts it on what it holds.
-    if (heldBytes != heldBefore_) {
-        heldBefore_ = heldBytes;
-        heldSince_.start();
-    } else if (heldSince_.elapsed() >= kStalledMs) {
-        sink_->suspend();
-        sink_->resume();
-        heldSince_.start();
-    }
-}
-
-void QtSound::stopSink()
-{
-    if (sink_ && !playing_)
-        sink_->stop();
+    else
+        endTimer_->start(int(leftMs));
 }
 
 void QtSound::finish()
@@ -309,9 +249,11 @@ void QtSound::finish()
         return;
     playing_ = false;
     endTimer_->stop();
-    playOutPoll_->stop();
-    // The sink is stopped on the next pass of the event loop, not from inside its own
-    // signal; a sink the device never finished is stopped as well.
-    QMetaObject::invokeMethod(this, &QtSound::stopSink, Qt::QueuedConnection);
+    // A play the device has not finished (its bound came first) is stopped on its thread.
+    if (player_) {
+        QMetaObject::invokeMethod(
+            player_, [player = player_, id = playId_] { player->stop(id); },
+            Qt::QueuedConnection);
+    }
     emit stopped();
 }

@@ -1,29 +1,27 @@
 #pragma once
 #include "cards/Sound.h"
 
-#include <QAudio>
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
 
-class QAudioSink;
-class QBuffer;
+class DevicePlayer;
 class QTimer;
 
-// A sound played from memory through QAudioSink. Only uncompressed PCM WAV files open;
+// A sound played from memory on the audio device. Only uncompressed PCM WAV files open;
 // their samples are read once, at open, on the caller's thread.
 //
 // Not QSoundEffect: its process-wide sample cache loads on a thread of its own, and at
 // exit the cache's destructor waits, holding the lock that thread needs to finish, so a
-// quit while a sound loads never ended. Here no load, cache or thread outlives a call.
+// quit while a sound loads never ended.
 //
-// The device decides the end: once the sink has taken every sample (idle), the sound
-// plays on until the device reports that it has played them all, however late it
-// started. Each play also arms a bound: the recording's own length plus a margin without
-// an audio device, with one the device margin too, so that a device that never finishes
-// ends all the same. The sound counts as stopped (and emits stopped) at whichever comes
-// first, the device's end, its error, or that bound; its sink is stopped then.
+// play() only posts the sound to the sound thread (see SoundDevice.h) and returns: the
+// GUI thread never waits on the sound server. The device decides the end, however late it
+// starts the sound; each play also arms a bound, so that a device that never finishes
+// (or a server that hangs) ends the sound all the same: the recording's own length plus a
+// margin, and on a device the device margin too. The sound counts as stopped (and emits
+// stopped) at whichever comes first, the device's end, its error, or that bound.
 class QtSound : public Sound
 {
     Q_OBJECT
@@ -59,26 +57,22 @@ public:
     const QByteArray &samples() const { return samples_; }
     QAudioFormat format() const { return format_; }
 
+    // The sound's player on the sound thread; null when there are no samples. Tests
+    // look into it there.
+    DevicePlayer *devicePlayer() const { return player_; }
+
 private:
     QtSound(const QAudioFormat &format, QByteArray samples, int lengthMs, QObject *parent);
-    bool startSink();
-    void sinkStateChanged(QAudio::State state);
-    void checkPlayedOut();
-    void stopSink();
+    void deviceEnded(quint64 id, bool onDevice);
     void finish();
 
     QAudioFormat format_;
     QByteArray samples_;
-    // Made at the first play with a device, and kept for the next plays.
-    QAudioSink *sink_ = nullptr;
-    QBuffer *source_ = nullptr;
+    DevicePlayer *player_ = nullptr;
     QTimer *endTimer_ = nullptr;
-    // Asks the device, while it plays out what it holds, whether it has played it all.
-    QTimer *playOutPoll_ = nullptr;
-    // What the device held at the last poll, and since when.
-    qsizetype heldBefore_ = -1;
-    QElapsedTimer heldSince_;
     QElapsedTimer sincePlay_;
+    // Tells the device's answer to this play from one to an earlier play.
+    quint64 playId_ = 0;
     int lengthMs_ = 0;
     bool playing_ = false;
 };

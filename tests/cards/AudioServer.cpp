@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -170,6 +171,12 @@ bool AudioServer::suspendSink(bool suspend) const
     return ok;
 }
 
+bool AudioServer::freeze(bool frozen)
+{
+    const qint64 pid = server_.processId();
+    return pid > 0 && ::kill(pid_t(pid), frozen ? SIGSTOP : SIGCONT) == 0;
+}
+
 SlowRelay::SlowRelay(const QString &listenPath, const QString &serverPath, int delayMs)
     : serverPath_(QFile::encodeName(serverPath)), delayMs_(delayMs)
 {
@@ -312,7 +319,7 @@ void SlowRelay::run()
                     close(client);
             }
         }
-        const Clock::time_point due = Clock::now() + std::chrono::milliseconds(delayMs_);
+        const Clock::time_point due = Clock::now() + std::chrono::milliseconds(delayMs_.load());
         std::vector<size_t> ended;
         for (size_t i = 0; i < polled; ++i) {
             for (int from = 0; from < 2; ++from) {
@@ -374,15 +381,58 @@ QByteArray MonitorRecording::samples() const
     return bytes;
 }
 
+namespace {
+// Well above any rounding noise, well below the tone's quietest peak.
+constexpr int kLoud = 1000;
+
+qint16 sampleAt(const QByteArray &bytes, qint64 i)
+{
+    return qFromLittleEndian<qint16>(bytes.constData() + 2 * i);
+}
+} // namespace
+
+MonitorRecording::Heard MonitorRecording::heardTone(qint64 from, int toneMs) const
+{
+    const QByteArray bytes = samples();
+    const Span span = loudSpan(from);
+    Heard heard;
+    if (span.first < 0)
+        return heard;
+    // A window holds a whole cycle of the tone, so its loudest sample is the tone's
+    // loudness there.
+    const qint64 window = AudioServer::kRate * 3 / 1000;
+    const auto peakFrom = [&](qint64 begin) {
+        int peak = 0;
+        for (qint64 i = std::max(begin, from); i < begin + window && i < bytes.size() / 2; ++i)
+            peak = std::max(peak, std::abs(int(sampleAt(bytes, i))));
+        return peak;
+    };
+    const auto msAtPeak = [&](int peak) {
+        return int(qint64(peak - kToneStartPeak) * toneMs / (kToneEndPeak - kToneStartPeak));
+    };
+    heard.firstMs = std::max(0, msAtPeak(peakFrom(span.first)));
+    heard.lastMs = msAtPeak(peakFrom(span.last - window + 1));
+    qint64 gapStart = -1;
+    qint64 longestGap = 0;
+    for (qint64 i = span.first; i <= span.last; ++i) {
+        if (std::abs(int(sampleAt(bytes, i))) > kLoud) {
+            if (gapStart >= 0)
+                longestGap = std::max(longestGap, i - gapStart);
+            gapStart = -1;
+        } else if (gapStart < 0) {
+            gapStart = i;
+        }
+    }
+    heard.longestGapMs = int(longestGap * 1000 / AudioServer::kRate);
+    return heard;
+}
+
 MonitorRecording::Span MonitorRecording::loudSpan(qint64 from) const
 {
-    // Well above any rounding noise, well below the tone's peak.
-    constexpr int kLoud = 1000;
     const QByteArray bytes = samples();
     Span span;
     for (qint64 i = from; i < bytes.size() / 2; ++i) {
-        const qint16 s = qFromLittleEndian<qint16>(bytes.constData() + 2 * i);
-        if (std::abs(int(s)) > kLoud) {
+        if (std::abs(int(sampleAt(bytes, i))) > kLoud) {
             if (span.first < 0)
                 span.first = i;
             span.last = i;
@@ -409,7 +459,8 @@ QByteArray toneWav(int ms)
     const int count = AudioServer::kRate * ms / 1000;
     QByteArray samples(count * 2, '\0');
     for (int i = 0; i < count; ++i) {
-        const double s = 16000.0 * std::sin(2.0 * M_PI * 440.0 * i / AudioServer::kRate);
+        const double peak = kToneStartPeak + double(kToneEndPeak - kToneStartPeak) * i / count;
+        const double s = peak * std::sin(2.0 * M_PI * 440.0 * i / AudioServer::kRate);
         qToLittleEndian<qint16>(qint16(std::lround(s)), samples.data() + 2 * i);
     }
     const auto le32 = [](quint32 v) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,9 @@ public:
     int playingStreams() const;
     // Suspends the sink (it then plays nothing of what it is given) or resumes it.
     bool suspendSink(bool suspend) const;
+    // Stops the server process (SIGSTOP: a hung daemon, which answers nobody) or lets
+    // it go on.
+    bool freeze(bool frozen);
 
 private:
     // pactl's output; ok tells whether it succeeded.
@@ -49,6 +53,8 @@ public:
     SlowRelay(const QString &listenPath, const QString &serverPath, int delayMs);
     ~SlowRelay();
     bool listening() const { return listenFd_ >= 0; }
+    // The delay of the chunks read from now on; 0 forwards them at once.
+    void setDelay(int delayMs) { delayMs_ = delayMs; }
 
     // Closes every connection to the server now, and returns once they are closed: the
     // server drops what its clients had not yet played.
@@ -58,7 +64,7 @@ private:
     void run();
 
     QByteArray serverPath_;
-    int delayMs_;
+    std::atomic<int> delayMs_;
     int listenFd_ = -1;
     int wake_[2] = {-1, -1};
     std::mutex mutex_;
@@ -91,10 +97,35 @@ public:
     // silence: all that was played by then has been recorded. False after 30 s.
     bool waitForSoundAndRest(qint64 from, int restMs);
 
+    // What was heard of a toneWav(toneMs) played after sample `from`: how far into the
+    // tone its first and last heard samples lie (read from their loudness), and the
+    // longest silence between them. Nothing heard gives firstMs -1.
+    struct Heard {
+        int firstMs = -1;
+        int lastMs = -1;
+        int longestGapMs = 0;
+        // Heard to its last samples, in one piece. Its first milliseconds are not
+        // judged: a stream that starts on a sink already running is mixed in a little
+        // ahead of what the monitor has recorded, which then misses its start (so it
+        // does for paplay).
+        bool whole(int toneMs) const
+        {
+            return firstMs >= 0 && firstMs <= kStartUnheardMs && lastMs >= toneMs - kEdgeMs
+                && longestGapMs < kEdgeMs;
+        }
+        static constexpr int kEdgeMs = 10;
+        static constexpr int kStartUnheardMs = 40;
+    };
+    Heard heardTone(qint64 from, int toneMs) const;
+
 private:
     QString file_;
     QProcess parec_;
 };
 
-// A mono 16-bit WAV file of a loud sine tone of ms milliseconds.
+// A mono 16-bit WAV file of a 440 Hz tone of ms milliseconds whose loudness rises evenly
+// from kToneStartPeak to kToneEndPeak: what is heard of it tells where in the tone it
+// lies, so a lost start or a lost tail shows, whatever the delay before it.
+constexpr int kToneStartPeak = 2000;
+constexpr int kToneEndPeak = 16000;
 QByteArray toneWav(int ms);

@@ -6,6 +6,7 @@
 
 #include "cards/Globals.h"
 #include "cards/QtSound.h"
+#include "cards/SoundDevice.h"
 #include "cards/Resources.h"
 #include "support/ScopedHook.h"
 #include "support/TestEnv.h"
@@ -254,6 +255,10 @@ TEST(QtSoundOpen, TheLengthIsThatOfTheSamplesRead)
          riff(fmt + "data" + le32(32000) + QByteArray(8000, '\1')), 250, 8000},
         {"a part frame after a quarter second",
          riff(fmt + "data" + le32(8003) + QByteArray(8003, '\1')), 250, 8000},
+        // A frame is 32 bytes and lasts a second: the data's 63 bytes hold one whole
+        // frame, where counting them as they stand would give 1968 ms.
+        {"one whole 1 s frame of 8 channels and 32 bits in 63 bytes",
+         riff(fmtChunk(1, 8, 1, 32) + "data" + le32(63) + QByteArray(63, '\1')), 1000, 32},
         {"40 s of samples play the cap's 30 s",
          riff(fmt + "data" + le32(40 * 32000) + QByteArray(40 * 32000, '\1')),
          QtSound::kMaxLengthMs, 30 * 32000},
@@ -297,12 +302,17 @@ TEST(QtSoundOpen, InstallMakesTheSharedFactoryOpenQtSounds)
     EXPECT_EQ(Sounds::open(builtSound("nothing-here.wav")), nullptr);
 }
 
-// The test environment has no audio server: whatever the player reports,
-// the sound ends by its own length plus the margin.
+// The test environment has no audio server: once the sound thread has found no device,
+// the sound ends by its own length plus the margin, and its bound is no longer.
 TEST(QtSoundPlay, EndsByItsLengthEvenWithoutAnAudioDevice)
 {
     std::unique_ptr<QtSound> sound(QtSound::open(builtSound("cardDeal2.wav")));
     ASSERT_NE(sound, nullptr);
+    SoundDevice::lookUp();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return SoundDevice::presence() != SoundDevice::Presence::Unknown; }, 30000));
+    ASSERT_EQ(SoundDevice::presence(), SoundDevice::Presence::Absent);
+    EXPECT_EQ(sound->longestPlayMs(), Sound::waitLimitMs(sound->lengthMs()));
     QSignalSpy stopped(sound.get(), &Sound::stopped);
     for (int round = 0; round < 2; ++round) {  // a sound plays again after it ended
         sound->play();
@@ -331,6 +341,9 @@ TEST(ShuffleWait, TheBuiltShuffleSoundHoldsTheCallerForItsLength)
     ASSERT_NE(dynamic_cast<QtSound *>(shuffle), nullptr);
     const int length = shuffle->lengthMs();
     ASSERT_GT(length, 500);
+    // No device here, as the sound thread has found by now.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return SoundDevice::presence() != SoundDevice::Presence::Unknown; }, 30000));
 
     QElapsedTimer clock;
     clock.start();

@@ -1,6 +1,7 @@
-// Sounds on a real audio device that starts them late: a PulseAudio server of the test's
-// own with a null sink, reached through a relay that holds every chunk back, so that a
-// stream starts well after play(). What the sink played is read from its monitor.
+// Sounds on a real audio device: a PulseAudio server of the test's own with a null sink,
+// reached through a relay that can hold every chunk back, so that a stream starts well
+// after play(), and a server that can be stopped. What the sink played is read from its
+// monitor.
 
 #include "AudioServer.h"
 #include "LateMark.h"
@@ -8,8 +9,8 @@
 
 #include "cards/QtSound.h"
 #include "cards/ShufThread.h"
+#include "cards/SoundDevice.h"
 
-#include <QAudioSink>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -19,22 +20,28 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 constexpr int kToneMs = 1000;
-// A tone whose last 30 ms or more are missing was cut off.
-constexpr int kHeardWholeMs = kToneMs - 30;
-// Each chunk's delay on the way to the server and back: the stream starts some hundred
-// milliseconds after play().
+// About as long as the program's card sound.
+constexpr int kShortToneMs = 150;
+// Each chunk's delay on the way to the server and back through the slow link: a stream
+// starts some hundred milliseconds after play().
 constexpr int kRelayDelayMs = 20;
 // Silence after a tone that shows that all of it that was played has been recorded.
 constexpr int kRestMs = 300;
 constexpr int kBoundMs = 30000;
 
 // One server, relay and recording for the whole suite: Qt's audio engine connects once
-// per process, at the first sound.
+// per process, at the first sound, so the program under test always reaches the server
+// through the relay, which forwards at once or holds every chunk back as a test says.
 class SoundOnADevice : public ::testing::Test
 {
 protected:
@@ -51,7 +58,6 @@ protected:
             failure_ = QStringLiteral("the relay cannot listen at ") + relayPath;
             return;
         }
-        // The program under test reaches the server only through the relay.
         qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:") + relayPath));
         recording_ = new MonitorRecording;
         failure_ = recording_->start(*server_, dir_->filePath(QStringLiteral("monitor.raw")));
@@ -59,6 +65,8 @@ protected:
 
     static void TearDownTestSuite()
     {
+        if (server_)
+            server_->freeze(false);
         delete std::exchange(recording_, nullptr);
         delete std::exchange(relay_, nullptr);
         delete std::exchange(server_, nullptr);
@@ -69,22 +77,74 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(failure_.isEmpty()) << failure_.toStdString();
-        toneFile_ = dir_->filePath(QStringLiteral("tone.wav"));
-        QFile f(toneFile_);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(toneWav(kToneMs));
+        relay_->setDelay(kRelayDelayMs);
+    }
+
+    // A sound of a rising tone of ms.
+    std::unique_ptr<QtSound> openTone(int ms)
+    {
+        const QString file = dir_->filePath(QStringLiteral("tone%1.wav").arg(ms));
+        QFile f(file);
+        if (!f.exists() && (!f.open(QIODevice::WriteOnly) || f.write(toneWav(ms)) < 0))
+            return nullptr;
+        f.close();
+        return std::unique_ptr<QtSound>(QtSound::open(file));
     }
 
     // Where the recording stands now: what comes after is played from here on.
     static qint64 recordedSamples() { return recording_->samples().size() / 2; }
 
-    // How much of the tone played after sample `from` was heard, once all of it that was
-    // played has been recorded.
-    static qint64 heardMs(qint64 from)
+    // What was heard of a tone of toneMs played after sample `from`, once all of it that
+    // was played has been recorded.
+    static MonitorRecording::Heard heard(qint64 from, int toneMs)
     {
         if (!recording_->waitForSoundAndRest(from, kRestMs))
-            return 0;
-        return recording_->loudSpan(from).ms();
+            return {};
+        return recording_->heardTone(from, toneMs);
+    }
+
+    // Whether the sound's player on the sound thread still holds a stream or a timer.
+    static bool playerBusy(QtSound &sound)
+    {
+        bool busy = true;
+        DevicePlayer *player = sound.devicePlayer();
+        QMetaObject::invokeMethod(
+            player, [&] { busy = player->busy(); }, Qt::BlockingQueuedConnection);
+        return busy;
+    }
+
+    // Plays the sound `plays` times, each once the last has stopped: each must be heard
+    // whole and be ended by the device (not by its bound), and leave nothing running.
+    void playAgainAndAgain(QtSound &sound, int plays)
+    {
+        QSignalSpy stopped(&sound, &Sound::stopped);
+        for (int play = 0; play < plays; ++play) {
+            SCOPED_TRACE(play);
+            const qint64 from = recordedSamples();
+            sound.play();
+            // Due just after the bound that play() armed.
+            LateMark late(sound.longestPlayMs() + 1);
+            bool endedByTheDevice = false;
+            const QMetaObject::Connection noted = QObject::connect(
+                &sound, &Sound::stopped, [&] { endedByTheDevice = !late.fired; });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > play; }, kBoundMs));
+            QObject::disconnect(noted);
+            EXPECT_TRUE(endedByTheDevice) << "held to its bound";
+            EXPECT_FALSE(sound.isPlaying());
+
+            const MonitorRecording::Heard h = heard(from, sound.lengthMs());
+            EXPECT_TRUE(h.whole(sound.lengthMs()))
+                << "heard from " << h.firstMs << " to " << h.lastMs << " ms, longest gap "
+                << h.longestGapMs << " ms";
+            EXPECT_EQ(stopped.count(), play + 1) << "stopped once per play";
+            // Ended, the sound keeps nothing awake: its stream is closed on the server (an
+            // open one is polled for its timing) and none of its timers runs on.
+            EXPECT_TRUE(QTest::qWaitFor([] { return server_->playingStreams() == 0; }, kBoundMs))
+                << server_->playingStreams() << " streams left open";
+            EXPECT_FALSE(playerBusy(sound));
+            for (const QTimer *timer : sound.findChildren<QTimer *>())
+                EXPECT_FALSE(timer->isActive()) << timer->interval();
+        }
     }
 
     static QTemporaryDir *dir_;
@@ -92,7 +152,6 @@ protected:
     static SlowRelay *relay_;
     static MonitorRecording *recording_;
     static QString failure_;
-    QString toneFile_;
 };
 
 QTemporaryDir *SoundOnADevice::dir_ = nullptr;
@@ -101,34 +160,44 @@ SlowRelay *SoundOnADevice::relay_ = nullptr;
 MonitorRecording *SoundOnADevice::recording_ = nullptr;
 QString SoundOnADevice::failure_;
 
-// Played twice: each time the tone is heard to its last sample, however late the device
-// starts it, and once it has ended nothing of it stays awake.
-TEST_F(SoundOnADevice, ALateStartedSoundIsHeardToItsLastSampleAndThenRests)
+// Played again and again, a sound is heard whole every time: each play has a stream of
+// its own that holds all of it, whose buffer never shrinks from one play to the next.
+// The long tone through a plain link and through a slow one, where a small buffer plays
+// in bursts; the short one as the card sound is played, many times a hand.
+struct Plays {
+    const char *what;
+    int toneMs;
+    int delayMs;
+    int plays;
+};
+void PrintTo(const Plays &plays, std::ostream *out)
 {
-    std::unique_ptr<QtSound> sound(QtSound::open(toneFile_));
-    ASSERT_NE(sound, nullptr);
-    ASSERT_EQ(sound->lengthMs(), kToneMs);
-    QSignalSpy stopped(sound.get(), &Sound::stopped);
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        const qint64 from = recordedSamples();
-        sound->play();
-        ASSERT_NE(sound->findChild<QAudioSink *>(), nullptr)
-            << "no audio device: the sound did not reach the server";
-        EXPECT_GT(sound->longestPlayMs(), Sound::waitLimitMs(kToneMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > round; }, kBoundMs));
-        EXPECT_FALSE(sound->isPlaying());
-
-        EXPECT_GE(heardMs(from), kHeardWholeMs);
-        EXPECT_EQ(stopped.count(), round + 1) << "stopped once per play";
-        // Ended, the sound keeps nothing awake: its stream is closed on the server (an
-        // open one is polled for its timing) and none of its timers runs on.
-        EXPECT_TRUE(QTest::qWaitFor([] { return server_->playingStreams() == 0; }, kBoundMs))
-            << server_->playingStreams() << " streams left open";
-        for (const QTimer *timer : sound->findChildren<QTimer *>())
-            EXPECT_FALSE(timer->isActive()) << timer->interval();
-    }
+    *out << plays.what;
 }
+class SoundPlayedAgain : public SoundOnADevice, public ::testing::WithParamInterface<Plays>
+{
+};
+
+TEST_P(SoundPlayedAgain, IsHeardWholeEveryTimeAndEndedByTheDevice)
+{
+    relay_->setDelay(GetParam().delayMs);
+    std::unique_ptr<QtSound> sound = openTone(GetParam().toneMs);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_EQ(sound->lengthMs(), GetParam().toneMs);
+    playAgainAndAgain(*sound, GetParam().plays);
+    EXPECT_EQ(SoundDevice::presence(), SoundDevice::Presence::Present);
+}
+
+const Plays kPlays[] = {
+    {"LongPlainLink", kToneMs, 0, 10},
+    {"LongSlowLink", kToneMs, kRelayDelayMs, 10},
+    {"ShortPlainLink", kShortToneMs, 0, 12},
+    {"ShortSlowLink", kShortToneMs, kRelayDelayMs, 12},
+};
+INSTANTIATE_TEST_SUITE_P(Sounds, SoundPlayedAgain, ::testing::ValuesIn(kPlays),
+                         [](const ::testing::TestParamInfo<Plays> &param) {
+                             return std::string(param.param.what);
+                         });
 
 // A device that never plays what it was given (its sink suspended) holds the sound no
 // longer than its bound, and then its stream is closed.
@@ -138,11 +207,10 @@ TEST_F(SoundOnADevice, ASoundTheDeviceNeverPlaysEndsAtItsBound)
     struct Resume {
         ~Resume() { server_->suspendSink(false); }
     } resume;
-    std::unique_ptr<QtSound> sound(QtSound::open(toneFile_));
+    std::unique_ptr<QtSound> sound = openTone(kToneMs);
     ASSERT_NE(sound, nullptr);
     QSignalSpy stopped(sound.get(), &Sound::stopped);
     sound->play();
-    ASSERT_NE(sound->findChild<QAudioSink *>(), nullptr);
     // Due just after the bound that play() armed.
     LateMark late(sound->longestPlayMs() + 1);
     bool stoppedInTime = false;
@@ -153,6 +221,71 @@ TEST_F(SoundOnADevice, ASoundTheDeviceNeverPlaysEndsAtItsBound)
         << server_->playingStreams() << " streams left open";
 }
 
+// A server that stops answering (a hung daemon) never holds the GUI thread: play()
+// returns while the server is stopped, events go on being handled, and the sound ends
+// by its bound, silent. Once the server answers again, sounds are heard again.
+TEST_F(SoundOnADevice, AServerThatStopsAnsweringNeverHoldsTheWindow)
+{
+    relay_->setDelay(0);
+    std::unique_ptr<QtSound> sound = openTone(kToneMs);
+    ASSERT_NE(sound, nullptr);
+    // Connected and known to have a device before the server stops.
+    playAgainAndAgain(*sound, 1);
+
+    ASSERT_TRUE(server_->freeze(true));
+    // Only this lets a play that waits on the server go on, and it marks the test failed.
+    // It comes well after the sound's bound, and well before the sound client gives up
+    // on the server (30 s), after which Qt's sink would wait for it for ever.
+    constexpr int kRescueMs = 15000;
+    std::atomic<bool> rescued{false};
+    std::mutex mutex;
+    std::condition_variable resumed;
+    bool resumedByTheTest = false;
+    std::thread rescuer([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!resumed.wait_for(lock, std::chrono::milliseconds(kRescueMs),
+                              [&] { return resumedByTheTest; })) {
+            rescued = true;
+            server_->freeze(false);
+        }
+    });
+    const auto resume = [&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            resumedByTheTest = true;
+        }
+        resumed.notify_all();
+        rescuer.join();
+        server_->freeze(false);
+    };
+
+    QSignalSpy stopped(sound.get(), &Sound::stopped);
+    // A timer that keeps firing while the sound plays: the event loop is never held.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (sound->isPlaying())
+            ++ticks;
+    });
+    ticker.start(10);
+    sound->play();
+    const bool playReturnedWhileStopped = !rescued;
+    LateMark late(sound->longestPlayMs() + 1);
+    bool stoppedByItsBound = false;
+    QObject::connect(sound.get(), &Sound::stopped, [&] { stoppedByItsBound = !late.fired; });
+    const bool stoppedInTime = QTest::qWaitFor([&] { return stopped.count() > 0; }, kBoundMs);
+    const bool neverRescued = !rescued;
+    resume();
+    EXPECT_TRUE(playReturnedWhileStopped && neverRescued)
+        << "play() waited until the server answered again";
+    ASSERT_TRUE(stoppedInTime);
+    EXPECT_TRUE(stoppedByItsBound) << "held past its bound";
+    EXPECT_GE(ticks, 10) << "the event loop was held while the sound played";
+
+    // The play the server never took is dropped, and the next ones are heard.
+    playAgainAndAgain(*sound, 2);
+}
+
 // The shuffle holds its table until its sound has been heard. When the wait ends, the
 // relay cuts the program off the server, which then drops whatever it has not played:
 // the recording holds the whole tone only if the wait outlasted it. Qt's audio engine is
@@ -161,7 +294,10 @@ TEST_F(SoundOnADevice, TheShuffleWaitEndsOnlyOnceItsSoundHasBeenHeard)
 {
     const QString appDir = dir_->filePath(QStringLiteral("app"));
     QDir().mkpath(appDir + QStringLiteral("/Resources"));
-    ASSERT_TRUE(QFile::copy(toneFile_, appDir + QStringLiteral("/Resources/shuffle2.wav")));
+    QFile shuffleFile(appDir + QStringLiteral("/Resources/shuffle2.wav"));
+    ASSERT_TRUE(shuffleFile.open(QIODevice::WriteOnly));
+    ASSERT_EQ(shuffleFile.write(toneWav(kToneMs)), toneWav(kToneMs).size());
+    shuffleFile.close();
     RealSounds realSounds(appDir);
 
     ShufThread shuffler;
@@ -170,7 +306,9 @@ TEST_F(SoundOnADevice, TheShuffleWaitEndsOnlyOnceItsSoundHasBeenHeard)
     shuffler.start();
     ASSERT_TRUE(shuffler.isRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shuffler.isRunning(); }, kBoundMs));
-    EXPECT_GE(heardMs(from), kHeardWholeMs) << "the wait ended before its sound was heard";
+    const MonitorRecording::Heard h = heard(from, kToneMs);
+    EXPECT_TRUE(h.whole(kToneMs)) << "the wait ended before its sound was heard: heard from "
+                                  << h.firstMs << " to " << h.lastMs << " ms";
 }
 
 } // namespace

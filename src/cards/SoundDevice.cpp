@@ -1,0 +1,209 @@
+#include "cards/SoundDevice.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMediaDevices>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::atomic<SoundDevice::Presence> g_presence{SoundDevice::Presence::Unknown};
+QThread *g_thread = nullptr;
+// Lives on the sound thread, for what runs there outside any sound.
+QObject *g_home = nullptr;
+// A thread that would not end is never waited for again.
+bool g_stuck = false;
+// Sinks whose sounds are gone (see DevicePlayer::retireSink). Sound thread only.
+std::vector<QAudioSink *> g_retired;
+
+// On the sound thread: the default output, or a null device, noted for the GUI thread.
+QAudioDevice findDevice()
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    g_presence = device.isNull() ? SoundDevice::Presence::Absent : SoundDevice::Presence::Present;
+    return device;
+}
+
+// How often the device is asked, while it plays out what it holds, whether it is done.
+constexpr int kPlayOutPollMs = 20;
+
+} // namespace
+
+namespace SoundDevice {
+
+Presence presence()
+{
+    return g_presence;
+}
+
+QThread *thread()
+{
+    if (!g_thread) {
+        g_thread = new QThread;
+        g_thread->setObjectName(QStringLiteral("sound"));
+        g_home = new QObject;
+        g_home->moveToThread(g_thread);
+        g_thread->start();
+        // Test programs and any other that ends without end(): their sounds' streams
+        // are closed when the application object goes.
+        static bool routineAdded = false;
+        if (!std::exchange(routineAdded, true))
+            qAddPostRoutine([] { end(kEndBoundMs); });
+    }
+    return g_thread;
+}
+
+void lookUp()
+{
+    thread();
+    QMetaObject::invokeMethod(g_home, [] { findDevice(); }, Qt::QueuedConnection);
+}
+
+bool end(int boundMs)
+{
+    if (!g_thread)
+        return true;
+    if (g_stuck)
+        return false;
+    g_thread->quit();
+    if (!g_thread->wait(QDeadlineTimer(boundMs))) {
+        g_stuck = true;
+        return false;
+    }
+    delete std::exchange(g_home, nullptr);
+    delete std::exchange(g_thread, nullptr);
+    return true;
+}
+
+} // namespace SoundDevice
+
+DevicePlayer::DevicePlayer(const QAudioFormat &format, const QByteArray &samples, int lengthMs)
+    : format_(format), samples_(samples), lengthMs_(lengthMs), playOutPoll_(new QTimer(this))
+{
+    playOutPoll_->setInterval(kPlayOutPollMs);
+    connect(playOutPoll_, &QTimer::timeout, this, &DevicePlayer::checkPlayedOut);
+}
+
+DevicePlayer::~DevicePlayer()
+{
+    retireSink();
+}
+
+void DevicePlayer::play(quint64 id)
+{
+    stopSink();
+    id_ = id;
+    playing_ = true;
+    // Without a device, or in a format it does not take, the sound is silent.
+    const QAudioDevice device = findDevice();
+    if (device.isNull() || samples_.isEmpty() || !device.isFormatSupported(format_)) {
+        end(false);
+        return;
+    }
+    // A new default device (one plugged in) gets a sink of its own.
+    if (!sink_ || sinkDevice_ != device) {
+        retireSink();
+        sinkDevice_ = device;
+        sink_ = new QAudioSink(device, format_, this);
+        source_ = new QBuffer(sink_);
+        source_->setData(samples_);
+        source_->open(QIODevice::ReadOnly);
+        connect(sink_, &QAudioSink::stateChanged, this, &DevicePlayer::sinkStateChanged);
+    }
+    // Asked anew at every start: a sink started again would ask for what its last
+    // stream was granted, which the server gives a little less of every time.
+    sink_->setBufferSize(std::min<qsizetype>(
+        samples_.size(), format_.bytesForDuration(kMaxBufferMs * qint64(1000))));
+    source_->seek(0);
+    sinceStart_.start();
+    sink_->start(source_);
+    // A sink that fails at its start has ended the sound already.
+    if (playing_ && sink_->error() != QAudio::NoError)
+        end(true);
+}
+
+void DevicePlayer::stop(quint64 id)
+{
+    if (id == id_ && playing_) {
+        playing_ = false;
+        stopSink();
+    }
+}
+
+bool DevicePlayer::busy() const
+{
+    // Not the sink's state: a stopped stream's last answers from the server can still set it.
+    return playing_ || playOutPoll_->isActive();
+}
+
+void DevicePlayer::sinkStateChanged(QAudio::State state)
+{
+    if (!playing_)
+        return;
+    // Only the device stops a sink by itself, when it fails.
+    if (state == QAudio::StoppedState && sink_->error() != QAudio::NoError) {
+        end(true);
+        return;
+    }
+    // Idle: the sink has handed the device all it had (or ran short for a moment); the
+    // device now plays out what it holds, which only it can tell.
+    if (state == QAudio::IdleState && !playOutPoll_->isActive()) {
+        playOutPoll_->start();
+        checkPlayedOut();
+    }
+}
+
+void DevicePlayer::checkPlayedOut()
+{
+    // Every sample handed over (a sink that ran short is fed again), and no sooner than
+    // the sound's own length.
+    if (!playing_ || !sink_ || sink_->state() != QAudio::IdleState || !source_->atEnd()
+        || sinceStart_.elapsed() < lengthMs_)
+        return;
+    // The device's own account: what it has played, its latency taken off, and what its
+    // buffer still holds. A millisecond's slack, so that no rounding of its clock keeps
+    // the sound waiting for its bound.
+    const bool playedAll =
+        sink_->processedUSecs() + 1000 >= format_.durationForBytes(samples_.size());
+    const qsizetype heldBytes = sink_->bufferSize() - sink_->bytesFree();
+    if (playedAll && heldBytes <= 0)
+        end(true);
+}
+
+void DevicePlayer::end(bool onDevice)
+{
+    playing_ = false;
+    stopSink();
+    emit ended(id_, onDevice);
+}
+
+void DevicePlayer::stopSink()
+{
+    playOutPoll_->stop();
+    // Closes its stream on the server.
+    if (sink_)
+        sink_->stop();
+}
+
+void DevicePlayer::retireSink()
+{
+    stopSink();
+    if (!sink_)
+        return;
+    // Never deleted: Qt 6.4's sink leaves callbacks on its stream that the server's
+    // answers can still call after the stream is closed, so a deleted sink would be
+    // called back. A stopped one costs its buffer, once per sound and device.
+    disconnect(sink_, nullptr, this, nullptr);
+    sink_->setParent(nullptr);
+    g_retired.push_back(std::exchange(sink_, nullptr));
+    source_ = nullptr;
+}

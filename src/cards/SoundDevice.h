@@ -1,0 +1,95 @@
+#pragma once
+#include <QAudio>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+
+class QAudioSink;
+class QBuffer;
+class QThread;
+class QTimer;
+
+// The audio device, reached only from a thread of its own.
+//
+// Qt's PulseAudio sink waits, with no bound, for the sound server when a stream starts,
+// and its device lookup asks the server too: a hung or slow server would freeze the
+// window and block a quit. So every call that reaches the device runs on the sound
+// thread, and the GUI thread only posts to it and hears back by queued signals.
+namespace SoundDevice {
+
+enum class Presence { Unknown, Absent, Present };
+
+// What the last lookup on the sound thread found: Unknown until one has run. Any thread.
+Presence presence();
+
+// The sound thread, started at its first use. GUI thread only.
+QThread *thread();
+
+// Looks the default output up on the sound thread, which also connects to the sound
+// server, so that the first sound neither waits for that nor starts late.
+void lookUp();
+
+// Ends the sound thread, waiting for it at most boundMs. False when it did not end:
+// it is stuck in a sound server that does not answer, and can be neither joined nor
+// destroyed, so it is left as it is; the program must then end without unwinding past
+// it. True when there was no thread. GUI thread only.
+bool end(int boundMs);
+
+// How long the program's end waits for the sound thread to close its streams.
+constexpr int kEndBoundMs = 1000;
+
+} // namespace SoundDevice
+
+// One sound's samples played on the audio device. It lives on the sound thread: play()
+// and stop() run there (post them), and ended() reaches the sound on the GUI thread.
+//
+// Each play opens a stream whose buffer holds the whole sound (up to kMaxBufferMs), so
+// that the server has it at once: through a slow link a small buffer plays in bursts.
+//
+// The device decides the end: once the sink has taken every sample (idle), the sound
+// plays on until the device reports that it has played them all (processedUSecs() and
+// an empty buffer, and never before the sound's own length), however late it started.
+class DevicePlayer : public QObject
+{
+    Q_OBJECT
+public:
+    DevicePlayer(const QAudioFormat &format, const QByteArray &samples, int lengthMs);
+    ~DevicePlayer() override;
+
+    // Plays the samples from their start, ending any play before it. Sound thread only.
+    void play(quint64 id);
+    // Stops play id if it is still the current one. Sound thread only.
+    void stop(quint64 id);
+
+    // True while a play is on or its play-out is polled. Sound thread only.
+    bool busy() const;
+
+    static constexpr int kMaxBufferMs = 4000;
+
+signals:
+    // Play id is over: onDevice when the device played it to its end or failed, false
+    // when there was nothing to play it on (no device, or a format it does not take).
+    void ended(quint64 id, bool onDevice);
+
+private:
+    void sinkStateChanged(QAudio::State state);
+    void checkPlayedOut();
+    void end(bool onDevice);
+    void stopSink();
+    void retireSink();
+
+    QAudioFormat format_;
+    QByteArray samples_;
+    int lengthMs_ = 0;
+    // Made at the first play on a device, and started again at each play after it.
+    QAudioSink *sink_ = nullptr;
+    QAudioDevice sinkDevice_;
+    QBuffer *source_ = nullptr;
+    // Asks the device, while it plays out what it holds, whether it has played it all.
+    QTimer *playOutPoll_ = nullptr;
+    QElapsedTimer sinceStart_;
+    quint64 id_ = 0;
+    bool playing_ = false;
+};
