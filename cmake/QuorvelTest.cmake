@@ -4,12 +4,14 @@
 # Every binary's main() makes its own temporary home, so no test touches the
 # real user's files. SCREEN: the offscreen platform's screen file, for tests of where
 # windows open (its own screen is 800 by 600). TIMEOUT: each test's bound in seconds
-# (120 unless given), raised only for a binary whose tests do much work of their own
-# (millions of hands, several starts of the whole program), never to cover a wait.
+# (QUORVEL_TEST_TIMEOUT, 120, unless given), raised only for a binary whose tests do much
+# work of their own (millions of hands, several starts of the whole program), never to
+# cover a wait. A test added without this function takes the same default bound.
+set(QUORVEL_TEST_TIMEOUT 120)
 function(quorvel_test name)
   cmake_parse_arguments(QT "UI" "SCREEN;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT QT_TIMEOUT)
-    set(QT_TIMEOUT 120)
+    set(QT_TIMEOUT ${QUORVEL_TEST_TIMEOUT})
   endif()
   set(platform "offscreen")
   if(QT_SCREEN)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs check-layers on a small tree holding one include at a time, and checks that it
 # passes the includes the layers allow and fails the others, whichever form the include
-# takes, and that it leaves system headers alone.
+# takes, that it leaves system headers alone, and that it fails a tree with nothing to
+# check.
 set -euo pipefail
 check=$1
 work=$(mktemp -d)
@@ -71,6 +72,29 @@ while IFS='|' read -r file line expected; do
     failures=1
   fi
 done <<< "$written"
+
+# A tree with nothing to check, and what the standard error says: the check fails rather
+# than report that the graph follows the layers (a mistyped path must not pass).
+nothing="
+missing        | no folder
+empty          | no C or C++ source
+golf/notes.txt | no C or C++ source
+"
+while IFS='|' read -r tree said; do
+  tree=${tree// /}; said=${said#" "}
+  [ -z "$tree" ] && continue
+  rm -rf "$work/src"
+  case $tree in
+    missing) ;;
+    empty) mkdir "$work/src" ;;
+    *) mkdir -p "$work/src/${tree%/*}" && printf 'x\n' > "$work/src/$tree" ;;
+  esac
+  if "$check" "$work/src" > "$work/out" 2> "$work/err"; then got=pass; else got=fail; fi
+  if [ "$got" != fail ] || ! grep -qF "$said" "$work/err" || [ -s "$work/out" ]; then
+    echo "$tree: expected fail saying '$said', got $got"; cat "$work/out" "$work/err"
+    failures=1
+  fi
+done <<< "$nothing"
 
 [ $failures -eq 0 ] && echo "every case as expected"
 exit $failures

@@ -299,8 +299,11 @@ QList<QRegion> JacksScrn::keepClear() const
 {
     // The cash too: a box that names a sum of money is read beside the figure on show.
     // It comes first: a box too tall to clear both (the cash lost at the close, when the
-    // table is empty, for many players) covers the table rather than the cash.
-    const QRect cash(cashCnv->mapToGlobal(QPoint(0, 0)), cashCnv->size());
+    // table is empty, for many players) covers the table rather than the cash. Its "CASH"
+    // title goes with the figure, as one region: a box clear of the figure alone stood on
+    // the title just above it.
+    const auto global = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const QRegion cash = QRegion(global(cashCnv)) | global(StaticText2);
     return {cash, cardArea()};
 }
 

@@ -69,7 +69,7 @@ public:
 
     // The framed table, where every game lays its cards, in global coordinates.
     QRect cardArea() const;
-    // CardTable: the cash display, then the framed table.
+    // CardTable: the cash display (its title and figure), then the framed table.
     QList<QRegion> keepClear() const override;
 
     // MenuClient

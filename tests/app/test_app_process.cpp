@@ -33,7 +33,8 @@ namespace {
 
 // The bound on a process's start, its loading and its end: each wait ends as soon as the
 // event comes, and a sanitized process starved beside busy loops took over 30 s to load.
-// Half of the test's timeout, so that a wait that does run out still fails in words.
+// Far inside the test's own timeout, so that a wait that does run out fails in words,
+// saying which event never came, long before CTest would kill the test.
 constexpr int kEndMs = 60000;
 
 // Sound off, so that no shuffle waits for a sound device (there is none here).

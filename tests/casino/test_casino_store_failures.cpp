@@ -10,6 +10,7 @@
 #include "shell/controls/myBufferedCnv.h"
 #include "shell/App.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 #include <optional>
@@ -44,10 +45,14 @@ protected:
         return rects;
     }
 
-    static QRect cashAt(JacksScrn *w)
+    static QRect globalRect(const QWidget *widget)
     {
-        return QRect(w->cashCnv->mapToGlobal(QPoint(0, 0)), w->cashCnv->size());
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     }
+
+    static QRect cashAt(JacksScrn *w) { return globalRect(w->cashCnv); }
+    // The "CASH" title just above the figure.
+    static QRect cashTitleAt(JacksScrn *w) { return globalRect(w->StaticText2); }
 
     static void expectOnTheScreen(JacksScrn *w, const QRect &boxAt)
     {
@@ -74,6 +79,7 @@ protected:
         QRect at;
         QRect table;
         QRect cash;
+        QRect cashTitle;
     };
 
     // Closes the window, with cash it cannot store, and takes the notice of the lost cash
@@ -85,6 +91,7 @@ protected:
             notice.at = m->frameGeometry();
             notice.table = w->cardArea();
             notice.cash = cashAt(w);
+            notice.cashTitle = cashTitleAt(w);
             qobject_cast<QMessageBox *>(m)->button(QMessageBox::Ok)->click();
         }, &notice.text);
         w->close();
@@ -110,11 +117,13 @@ TEST_F(CasinoFullDisk, TheFailureBoxOpensClearOfTheCards)
     QRect boxAt;
     QList<QRect> cards;
     QRect cashShown;
+    QRect cashTitle;
     QString seen;
     answerNextDialog([&](QWidget *m) {
         boxAt = m->frameGeometry();
         cards = cardsAt(w);
         cashShown = cashAt(w);
+        cashTitle = cashTitleAt(w);
         qobject_cast<QMessageBox *>(m)->button(QMessageBox::Ok)->click();
     }, &seen);
     click(w->dealBtn);
@@ -123,6 +132,7 @@ TEST_F(CasinoFullDisk, TheFailureBoxOpensClearOfTheCards)
     for (const QRect &card : cards)
         EXPECT_FALSE(boxAt.intersects(card)) << "a card covered";
     EXPECT_FALSE(boxAt.intersects(cashShown)) << "the cash covered";
+    EXPECT_FALSE(boxAt.intersects(cashTitle)) << "the cash's title covered";
     expectOnTheScreen(w, boxAt);
     EXPECT_EQ(cash(w), 95.0) << "play goes on with the cash in memory";
 }
@@ -168,6 +178,7 @@ TEST_F(CasinoFullDisk, TheLostCashNoticeOpensClearOfTheTableAndTheCash)
     EXPECT_TRUE(notice.text.contains(QStringLiteral("Ann: $095.00, bet $5"))) << notice.text.toStdString();
     ASSERT_FALSE(notice.at.isNull());
     EXPECT_FALSE(notice.at.intersects(notice.cash)) << "the cash covered";
+    EXPECT_FALSE(notice.at.intersects(notice.cashTitle)) << "the cash's title covered";
     EXPECT_FALSE(notice.at.intersects(notice.table)) << "the table covered";
     expectOnTheScreen(w, notice.at);
 }
@@ -192,6 +203,9 @@ TEST_F(CasinoFullDisk, ALongLostCashNoticeLeavesTheCashInSightBeforeTheEmptyTabl
         EXPECT_TRUE(notice.text.contains(QStringLiteral("\n%1: $").arg(name))) << name.toStdString();
     ASSERT_FALSE(notice.at.isNull());
     EXPECT_FALSE(notice.at.intersects(notice.cash)) << "the cash covered";
+    // The title stands just above the figure, where a box clear of the figure alone
+    // would end.
+    EXPECT_FALSE(notice.at.intersects(notice.cashTitle)) << "the cash's title covered";
     expectOnTheScreen(w, notice.at);
 }
 
