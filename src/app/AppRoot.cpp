@@ -108,12 +108,20 @@ void start()
     });
 }
 
-void finish()
+int finish(int status)
 {
     MenuBar1::release();
     Res::releaseSounds();
     Res::releasePictures();
     DBManager::close();
+    // Everything is stored by now. A sound thread stuck in a sound server that does not
+    // answer can be neither joined nor destroyed, and tearing the audio engine down under
+    // it could wait on the server too: the program ends here, without unwinding.
+    if (!SoundDevice::end(SoundDevice::kEndBoundMs)) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 QString singleCopyLockPath()
@@ -154,16 +162,7 @@ int run(int argc, char *argv[], const SingleCopy &copy)
         return 0;
     }
     start();
-    const int status = app.exec();
-    finish();
-    // Everything is stored by now. A sound thread stuck in a sound server that does not
-    // answer can be neither joined nor destroyed, and tearing down the audio engine under
-    // it could wait on the server too: the program ends here, without unwinding.
-    if (!SoundDevice::end(SoundDevice::kEndBoundMs)) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
-    return status;
+    return finish(app.exec());
 }
 
 } // namespace AppRoot

@@ -48,9 +48,11 @@ int run(int argc, char *argv[], const SingleCopy &copy);
 // window's timer follow from the event loop, which comes next, once the splash window
 // has drawn its first frame and before any other event of the program.
 void start();
-// What the program does after its event loop has ended: the menu bar goes, and the player
-// database is closed with its write-ahead log folded back into the file.
-void finish();
+// What the program does after its event loop has ended with status: the menu bar goes,
+// the player database is closed with its write-ahead log folded back into the file, and
+// the sound thread ends. Returns status; when the sound thread is stuck in a sound server
+// that does not answer, ends the process with status instead, at once.
+int finish(int status);
 
 // Connects the shell's hooks to the windows this root builds: the Quit item ends the
 // program, the splash window's closing shows the casino window. The application object

@@ -10,6 +10,10 @@
 //   bet    - after the result the bet is raised by one (not yet stored): "BET <bet>"
 //   add    - as stake, for a player "Probe" with 100 added first through the add-player
 //            sheet (no stored player needed): "STAKE 99.00"
+//   hold   - as add, but it stops before Jacks or Better starts with "READY <cash>" and
+//            then does what its standard input's lines say: "deal" starts the game (its
+//            deck is shuffled, with the sound) and deals ("STAKE <cash>"), "quit" presses
+//            Ctrl+Q in the casino window
 // A copy refused by the single-copy lock prints "REFUSED" and ends with status 0, and a
 // start without its player database prints "FAILED ...". A message box would wait for a
 // click that never comes: each one is printed as "BOX <text>" instead.
@@ -32,10 +36,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +95,47 @@ int addPlayer(JacksScrn *w)
     return rows - 1;
 }
 
+// Starts Jacks or Better from the chooser, with a deck that deals two kings.
+JOB_Ctrn *startJacks(JacksScrn *w)
+{
+    QTest::mouseClick(w->Pref_Ctrn1->GameCnv(0), Qt::LeftButton);
+    auto *job = qobject_cast<JOB_Ctrn *>(w->panel(CasinoGame::JacksOrBetter));
+    if (!job || w->whichGame() != 0)
+        fail("Jacks or Better did not start");
+    job->deckForTest()->myDeck = {"c13", "d13", "h02", "s05", "c09",
+                                  "h13", "s13", "d03", "s07", "h08"};
+    return job;
+}
+
+void deal(JacksScrn *w)
+{
+    QTest::mouseClick(w->dealBtn, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// Reads its orders from standard input, one a line, as they come.
+void followOrders(JacksScrn *w)
+{
+    auto *orders = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, w);
+    QObject::connect(orders, &QSocketNotifier::activated, w, [w, orders] {
+        char line[64];
+        if (!std::fgets(line, sizeof line, stdin)) {
+            orders->setEnabled(false);
+            return;
+        }
+        const QByteArray order = QByteArray(line).trimmed();
+        if (order == "deal") {
+            startJacks(w);
+            deal(w);
+            report("STAKE", w->getCurCash());
+        } else if (order == "quit") {
+            // A shortcut reaches only the active window.
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+            QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+        }
+    });
+}
+
 void play(const QByteArray &step)
 {
     if (splashScrn *splash = splashScrn::instance())
@@ -97,24 +145,24 @@ void play(const QByteArray &step)
         fail("no casino window after the splash window");
     if (App::openStepsDone().contains(QStringLiteral("databaseWarning")))
         fail("no player database");
-    const int row = step == "add" ? addPlayer(w) : 1;
+    const int row = step == "add" || step == "hold" ? addPlayer(w) : 1;
     if (w->PlayerMenu->count() < 3)
         fail("no stored player");
     choose(w, row);
-    QTest::mouseClick(w->Pref_Ctrn1->GameCnv(0), Qt::LeftButton);
-    auto *job = qobject_cast<JOB_Ctrn *>(w->panel(CasinoGame::JacksOrBetter));
-    if (!job || w->whichGame() != 0)
-        fail("Jacks or Better did not start");
-    job->deckForTest()->myDeck = {"c13", "d13", "h02", "s05", "c09",
-                                  "h13", "s13", "d03", "s07", "h08"};
-    QTest::mouseClick(w->dealBtn, Qt::LeftButton, {}, QPoint(5, 5));
+    if (step == "hold") {
+        report("READY", w->getCurCash());
+        followOrders(w);
+        return;
+    }
+    JOB_Ctrn *job = startJacks(w);
+    deal(w);
     if (step == "stake" || step == "add") {
         report("STAKE", w->getCurCash());
         return;
     }
     typeKey(w->surface(), Qt::Key_1, QStringLiteral("1"));
     typeKey(w->surface(), Qt::Key_2, QStringLiteral("2"));
-    QTest::mouseClick(w->dealBtn, Qt::LeftButton, {}, QPoint(5, 5));
+    deal(w);
     if (step == "result") {
         report("RESULT", w->getCurCash());
         return;
@@ -147,7 +195,5 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     });
     QTimer::singleShot(0, [step] { play(step); });
-    const int status = app.exec();
-    AppRoot::finish();
-    return status;
+    return AppRoot::finish(app.exec());
 }

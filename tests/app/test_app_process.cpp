@@ -8,6 +8,7 @@
 // and works its windows; a fresh process of this test then reads the database.
 
 #include "app/AppRoot.h"
+#include "cards/AudioServer.h"
 #include "cards/AppPaths.h"
 #include "cards/PrefsModule.h"
 #include "shell/DBManager.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -106,14 +108,14 @@ public:
 
     // Its output up to the line that ends its start ("REFUSED", "STAKE <cash>", "FAILED
     // <why>"), after any "BOX <text>" lines of message boxes shown on the way.
-    std::string reached()
+    std::string reached(int boundMs = kEndMs)
     {
         if (!process_.waitForStarted(kEndMs))
             return "not started";
         std::string seen;
         for (;;) {
             while (!process_.canReadLine()) {
-                if (!process_.waitForReadyRead(kEndMs))
+                if (!process_.waitForReadyRead(boundMs))
                     return seen + "no line";
             }
             const QByteArray line = process_.readLine().trimmed();
@@ -125,19 +127,26 @@ public:
     }
 
     // True when it ends by itself with status 0.
-    bool ends()
+    bool ends(int boundMs = kEndMs)
     {
-        return process_.waitForFinished(kEndMs) && process_.exitStatus() == QProcess::NormalExit
+        return process_.waitForFinished(boundMs) && process_.exitStatus() == QProcess::NormalExit
             && process_.exitCode() == 0;
     }
     // SIGTERM: true when it ends as Quit ends it.
-    bool quits()
+    bool quits(int boundMs = kEndMs)
     {
         signalProcess(process_, SIGTERM);
-        return ends();
+        return ends(boundMs);
     }
 
     const QProcess &process() const { return process_; }
+
+    // Writes one order to its standard input (the driver's "hold" step reads them).
+    void tell(const char *order)
+    {
+        process_.write(QByteArray(order) + '\n');
+        process_.waitForBytesWritten(kEndMs);
+    }
 
     // Its standard error so far.
     std::string errors()
@@ -537,5 +546,55 @@ TEST_P(SoundAtQuit, AQuitWhileSoundsAreSlowToReadEndsTheProgram)
 
 INSTANTIATE_TEST_SUITE_P(EachQuittingSignal, SoundAtQuit, ::testing::ValuesIn(kQuitSignals),
                          [](const auto &test) { return std::string(::sigabbrev_np(test.param)); });
+
+// A sound server that stops answering (a hung daemon) holds up neither a hand nor the
+// program's end: with the server stopped, Deal takes the stake, and a quit by Ctrl+Q or
+// by SIGTERM ends the program with status 0 and the cash stored, while the server is
+// still stopped.
+class HungSoundServer : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(HungSoundServer, HoldsUpNeitherADealNorTheEnd)
+{
+    TestEnv::freshHome();
+    PrefsModule::initPrefs();
+    ASSERT_TRUE(PrefsModule::prSoundOn);
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/quorvel-pulse-XXXXXX"));
+    AudioServer server;
+    const QString failure = server.start(dir.filePath(QStringLiteral("server")));
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+
+    Copy copy(server.clientEnvironment());
+    copy.start("hold");
+    ASSERT_EQ(copy.reached(), "READY 100.00") << copy.errors();
+    ASSERT_TRUE(server.freeze(true));
+    struct Thaw {
+        AudioServer &server;
+        ~Thaw() { server.freeze(false); }
+    } thaw{server};
+    // The sound client gives up on a stopped server after 30 s, and a wait on it then
+    // ends by itself: what the program does here must come well before that.
+    constexpr int kBeforeTheClientGivesUpMs = 20000;
+    copy.tell("deal");
+    EXPECT_EQ(copy.reached(kBeforeTheClientGivesUpMs), "STAKE 99.00") << copy.errors();
+    if (std::string(GetParam()) == "CtrlQ") {
+        copy.tell("quit");
+        EXPECT_TRUE(copy.ends(kBeforeTheClientGivesUpMs))
+            << "the program did not end: " << copy.errors();
+    } else {
+        EXPECT_TRUE(copy.quits(kBeforeTheClientGivesUpMs))
+            << "the program did not end: " << copy.errors();
+    }
+
+    DBManager::resetForTest();
+    ASSERT_TRUE(DBManager::check4Database());
+    EXPECT_EQ(DBManager::playerNames, QStringList{QStringLiteral("Probe")});
+    EXPECT_EQ(DBManager::playerCash.value(0), 99.0);
+    DBManager::resetForTest();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayOfQuitting, HungSoundServer, ::testing::Values("CtrlQ", "SIGTERM"),
+                         [](const auto &test) { return std::string(test.param); });
 
 } // namespace
