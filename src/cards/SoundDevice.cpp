@@ -22,8 +22,13 @@ QThread *g_thread = nullptr;
 QObject *g_home = nullptr;
 // A thread that would not end is never waited for again.
 bool g_stuck = false;
-// Sinks whose sounds are gone (see DevicePlayer::retireSink). Sound thread only.
-std::vector<QAudioSink *> g_retired;
+// Sinks whose sounds are gone (see DevicePlayer::retireSink), kept to the end of the
+// process: never destroyed, even at exit. Sound thread only.
+std::vector<QAudioSink *> &retiredSinks()
+{
+    static auto *retired = new std::vector<QAudioSink *>;
+    return *retired;
+}
 
 // On the sound thread: the default output, or a null device, noted for the GUI thread.
 QAudioDevice findDevice()
@@ -204,6 +209,6 @@ void DevicePlayer::retireSink()
     // called back. A stopped one costs its buffer, once per sound and device.
     disconnect(sink_, nullptr, this, nullptr);
     sink_->setParent(nullptr);
-    g_retired.push_back(std::exchange(sink_, nullptr));
+    retiredSinks().push_back(std::exchange(sink_, nullptr));
     source_ = nullptr;
 }
