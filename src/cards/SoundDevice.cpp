@@ -125,9 +125,12 @@ void DevicePlayer::play(quint64 id)
         connect(sink_, &QAudioSink::stateChanged, this, &DevicePlayer::sinkStateChanged);
     }
     // Asked anew at every start: a sink started again would ask for what its last
-    // stream was granted, which the server gives a little less of every time.
+    // stream was granted, which the server gives a little less of every time. Room for
+    // twice the sound: the sink then lowers the stream's start threshold to the sound's
+    // size, so the server starts it only once it holds all of it, and a slow link cannot
+    // leave a gap in it. A sound longer than the server grants streams, far ahead.
     sink_->setBufferSize(std::min<qsizetype>(
-        samples_.size(), format_.bytesForDuration(kMaxBufferMs * qint64(1000))));
+        2 * samples_.size(), format_.bytesForDuration(kMaxBufferMs * qint64(1000))));
     source_->seek(0);
     sinceStart_.start();
     sink_->start(source_);
@@ -174,13 +177,11 @@ void DevicePlayer::checkPlayedOut()
     if (!playing_ || !sink_ || sink_->state() != QAudio::IdleState || !source_->atEnd()
         || sinceStart_.elapsed() < lengthMs_)
         return;
-    // The device's own account: what it has played, its latency taken off, and what its
-    // buffer still holds. A millisecond's slack, so that no rounding of its clock keeps
-    // the sound waiting for its bound.
-    const bool playedAll =
-        sink_->processedUSecs() + 1000 >= format_.durationForBytes(samples_.size());
-    const qsizetype heldBytes = sink_->bufferSize() - sink_->bytesFree();
-    if (playedAll && heldBytes <= 0)
+    // The device's own account of what it has played, its latency taken off. (Not what
+    // the stream's buffer still holds: with room for more than the sound, the sink's
+    // free space is not brought up to date once the stream has run dry.) A millisecond's
+    // slack, so that no rounding of its clock keeps the sound waiting for its bound.
+    if (sink_->processedUSecs() + 1000 >= format_.durationForBytes(samples_.size()))
         end(true);
 }
 

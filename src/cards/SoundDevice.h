@@ -45,12 +45,13 @@ constexpr int kEndBoundMs = 1000;
 // One sound's samples played on the audio device. It lives on the sound thread: play()
 // and stop() run there (post them), and ended() reaches the sound on the GUI thread.
 //
-// Each play opens a stream whose buffer holds the whole sound (up to kMaxBufferMs), so
-// that the server has it at once: through a slow link a small buffer plays in bursts.
+// Each play opens a stream whose buffer holds the whole sound (up to kMaxBufferMs), and
+// which the server starts once it has all of it: through a slow link a small buffer
+// plays in bursts.
 //
 // The device decides the end: once the sink has taken every sample (idle), the sound
-// plays on until the device reports that it has played them all (processedUSecs() and
-// an empty buffer, and never before the sound's own length), however late it started.
+// plays on until the device reports that it has played them all (processedUSecs(), and
+// never before the sound's own length), however late it started.
 class DevicePlayer : public QObject
 {
     Q_OBJECT

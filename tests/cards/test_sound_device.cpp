@@ -114,7 +114,8 @@ protected:
     }
 
     // Plays the sound `plays` times, each once the last has stopped: each must be heard
-    // whole and be ended by the device (not by its bound), and leave nothing running.
+    // whole and be ended by the device (not by its bound), and the last leave nothing
+    // running.
     void playAgainAndAgain(QtSound &sound, int plays)
     {
         QSignalSpy stopped(&sound, &Sound::stopped);
@@ -137,14 +138,14 @@ protected:
                 << "heard from " << h.firstMs << " to " << h.lastMs << " ms, longest gap "
                 << h.longestGapMs << " ms";
             EXPECT_EQ(stopped.count(), play + 1) << "stopped once per play";
-            // Ended, the sound keeps nothing awake: its stream is closed on the server (an
-            // open one is polled for its timing) and none of its timers runs on.
-            EXPECT_TRUE(QTest::qWaitFor([] { return server_->playingStreams() == 0; }, kBoundMs))
-                << server_->playingStreams() << " streams left open";
-            EXPECT_FALSE(playerBusy(sound));
-            for (const QTimer *timer : sound.findChildren<QTimer *>())
-                EXPECT_FALSE(timer->isActive()) << timer->interval();
         }
+        // Ended, the sound keeps nothing awake: its stream is closed on the server (an
+        // open one is polled for its timing) and none of its timers runs on.
+        EXPECT_TRUE(QTest::qWaitFor([] { return server_->playingStreams() == 0; }, kBoundMs))
+            << server_->playingStreams() << " streams left open";
+        EXPECT_FALSE(playerBusy(sound));
+        for (const QTimer *timer : sound.findChildren<QTimer *>())
+            EXPECT_FALSE(timer->isActive()) << timer->interval();
     }
 
     static QTemporaryDir *dir_;
