@@ -92,10 +92,14 @@ bool end(int boundMs)
 } // namespace SoundDevice
 
 DevicePlayer::DevicePlayer(const QAudioFormat &format, const QByteArray &samples, int lengthMs)
-    : format_(format), samples_(samples), lengthMs_(lengthMs), playOutPoll_(new QTimer(this))
+    : format_(format), samples_(samples), lengthMs_(lengthMs), playOutPoll_(new QTimer(this)),
+      closeLater_(new QTimer(this))
 {
     playOutPoll_->setInterval(kPlayOutPollMs);
     connect(playOutPoll_, &QTimer::timeout, this, &DevicePlayer::checkPlayedOut);
+    closeLater_->setSingleShot(true);
+    closeLater_->setInterval(kCloseAfterEndMs);
+    connect(closeLater_, &QTimer::timeout, this, &DevicePlayer::stopSink);
 }
 
 DevicePlayer::~DevicePlayer()
@@ -150,7 +154,7 @@ void DevicePlayer::stop(quint64 id)
 bool DevicePlayer::busy() const
 {
     // Not the sink's state: a stopped stream's last answers from the server can still set it.
-    return playing_ || playOutPoll_->isActive();
+    return playing_ || playOutPoll_->isActive() || closeLater_->isActive();
 }
 
 void DevicePlayer::sinkStateChanged(QAudio::State state)
@@ -182,7 +186,15 @@ void DevicePlayer::checkPlayedOut()
     // free space is not brought up to date once the stream has run dry.) A millisecond's
     // slack, so that no rounding of its clock keeps the sound waiting for its bound.
     if (sink_->processedUSecs() + 1000 >= format_.durationForBytes(samples_.size()))
-        end(true);
+        endPlayedOut();
+}
+
+void DevicePlayer::endPlayedOut()
+{
+    playing_ = false;
+    playOutPoll_->stop();
+    closeLater_->start();
+    emit ended(id_, true);
 }
 
 void DevicePlayer::end(bool onDevice)
@@ -195,6 +207,7 @@ void DevicePlayer::end(bool onDevice)
 void DevicePlayer::stopSink()
 {
     playOutPoll_->stop();
+    closeLater_->stop();
     // Closes its stream on the server.
     if (sink_)
         sink_->stop();

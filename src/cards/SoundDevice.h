@@ -51,7 +51,10 @@ constexpr int kEndBoundMs = 1000;
 //
 // The device decides the end: once the sink has taken every sample (idle), the sound
 // plays on until the device reports that it has played them all (processedUSecs(), and
-// never before the sound's own length), however late it started.
+// never before the sound's own length), however late it started. That report runs
+// ahead of a server that falls behind, and closing a stream drops what the server has
+// not yet played, so the stream is closed only kCloseAfterEndMs after the end, or at
+// the next play.
 class DevicePlayer : public QObject
 {
     Q_OBJECT
@@ -64,10 +67,14 @@ public:
     // Stops play id if it is still the current one. Sound thread only.
     void stop(quint64 id);
 
-    // True while a play is on or its play-out is polled. Sound thread only.
+    // True while a play is on, its play-out is polled or its stream is still open.
+    // Sound thread only.
     bool busy() const;
 
     static constexpr int kMaxBufferMs = 4000;
+    // How long a stream stays open after the device reported its sound played: the
+    // most a server may fall behind that report and still play the sound to its end.
+    static constexpr int kCloseAfterEndMs = 1000;
 
 signals:
     // Play id is over: onDevice when the device played it to its end or failed, false
@@ -78,6 +85,7 @@ private:
     void sinkStateChanged(QAudio::State state);
     void checkPlayedOut();
     void end(bool onDevice);
+    void endPlayedOut();
     void stopSink();
     void retireSink();
 
@@ -90,6 +98,8 @@ private:
     QBuffer *source_ = nullptr;
     // Asks the device, while it plays out what it holds, whether it has played it all.
     QTimer *playOutPoll_ = nullptr;
+    // Closes the stream of a sound the device reported played.
+    QTimer *closeLater_ = nullptr;
     QElapsedTimer sinceStart_;
     quint64 id_ = 0;
     bool playing_ = false;

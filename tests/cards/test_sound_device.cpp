@@ -25,6 +25,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
@@ -103,6 +104,17 @@ protected:
         return recording_->heardTone(from, toneMs);
     }
 
+    // Leaves the sink playing however the test ends.
+    struct SinkResumedAtTheEnd {
+        ~SinkResumedAtTheEnd() { server_->suspendSink(false); }
+    };
+
+    static std::string describe(const MonitorRecording::Heard &h)
+    {
+        return "heard from " + std::to_string(h.firstMs) + " to " + std::to_string(h.lastMs)
+            + " ms, longest gap " + std::to_string(h.longestGapMs) + " ms";
+    }
+
     // Whether the sound's player on the sound thread still holds a stream or a timer.
     static bool playerBusy(QtSound &sound)
     {
@@ -134,9 +146,7 @@ protected:
             EXPECT_FALSE(sound.isPlaying());
 
             const MonitorRecording::Heard h = heard(from, sound.lengthMs());
-            EXPECT_TRUE(h.whole(sound.lengthMs()))
-                << "heard from " << h.firstMs << " to " << h.lastMs << " ms, longest gap "
-                << h.longestGapMs << " ms";
+            EXPECT_TRUE(h.whole(sound.lengthMs())) << describe(h);
             EXPECT_EQ(stopped.count(), play + 1) << "stopped once per play";
         }
         // Ended, the sound keeps nothing awake: its stream is closed on the server (an
@@ -205,9 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundPlayedAgain, ::testing::ValuesIn(kPlays),
 TEST_F(SoundOnADevice, ASoundTheDeviceNeverPlaysEndsAtItsBound)
 {
     ASSERT_TRUE(server_->suspendSink(true));
-    struct Resume {
-        ~Resume() { server_->suspendSink(false); }
-    } resume;
+    const SinkResumedAtTheEnd resume;
     std::unique_ptr<QtSound> sound = openTone(kToneMs);
     ASSERT_NE(sound, nullptr);
     QSignalSpy stopped(sound.get(), &Sound::stopped);
@@ -218,6 +226,34 @@ TEST_F(SoundOnADevice, ASoundTheDeviceNeverPlaysEndsAtItsBound)
     QObject::connect(sound.get(), &Sound::stopped, [&] { stoppedInTime = !late.fired; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > 0; }, kBoundMs));
     EXPECT_TRUE(stoppedInTime) << "held past its bound";
+    EXPECT_TRUE(QTest::qWaitFor([] { return server_->playingStreams() == 0; }, kBoundMs))
+        << server_->playingStreams() << " streams left open";
+}
+
+// A server that falls behind the device's own account still plays each sound to its
+// end. That account goes on with the clock from the stream's last timing report: with
+// the sink suspended it reports the sound played while none of it was. The sink goes on
+// once the report has come, and the stream must still be open for all of it.
+TEST_F(SoundOnADevice, AServerThatFallsBehindStillPlaysTheSoundToItsEnd)
+{
+    relay_->setDelay(0);
+    std::unique_ptr<QtSound> sound = openTone(kShortToneMs);
+    ASSERT_NE(sound, nullptr);
+    // Connected and known to have a device before the server falls behind.
+    playAgainAndAgain(*sound, 1);
+    const SinkResumedAtTheEnd resume;
+
+    QSignalSpy stopped(sound.get(), &Sound::stopped);
+    for (int play = 0; play < 3; ++play) {
+        SCOPED_TRACE(play);
+        const qint64 from = recordedSamples();
+        ASSERT_TRUE(server_->suspendSink(true));
+        sound->play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > play; }, kBoundMs));
+        ASSERT_TRUE(server_->suspendSink(false));
+        const MonitorRecording::Heard h = heard(from, sound->lengthMs());
+        ASSERT_TRUE(h.whole(sound->lengthMs())) << describe(h);
+    }
     EXPECT_TRUE(QTest::qWaitFor([] { return server_->playingStreams() == 0; }, kBoundMs))
         << server_->playingStreams() << " streams left open";
 }
@@ -308,8 +344,8 @@ TEST_F(SoundOnADevice, TheShuffleWaitEndsOnlyOnceItsSoundHasBeenHeard)
     ASSERT_TRUE(shuffler.isRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shuffler.isRunning(); }, kBoundMs));
     const MonitorRecording::Heard h = heard(from, kToneMs);
-    EXPECT_TRUE(h.whole(kToneMs)) << "the wait ended before its sound was heard: heard from "
-                                  << h.firstMs << " to " << h.lastMs << " ms";
+    EXPECT_TRUE(h.whole(kToneMs)) << "the wait ended before its sound was heard: "
+                                  << describe(h);
 }
 
 } // namespace
