@@ -115,6 +115,13 @@ protected:
             + " ms, longest gap " + std::to_string(h.longestGapMs) + " ms";
     }
 
+    // Waits until the program holds no stream on the server.
+    static void expectNoStreamLeft()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([] { return server_->playingStreams() == 0; }, kBoundMs))
+            << server_->playingStreams() << " streams left open";
+    }
+
     // Whether the sound's player on the sound thread still holds a stream or a timer.
     static bool playerBusy(QtSound &sound)
     {
@@ -151,8 +158,7 @@ protected:
         }
         // Ended, the sound keeps nothing awake: its stream is closed on the server (an
         // open one is polled for its timing) and none of its timers runs on.
-        EXPECT_TRUE(QTest::qWaitFor([] { return server_->playingStreams() == 0; }, kBoundMs))
-            << server_->playingStreams() << " streams left open";
+        expectNoStreamLeft();
         EXPECT_FALSE(playerBusy(sound));
         for (const QTimer *timer : sound.findChildren<QTimer *>())
             EXPECT_FALSE(timer->isActive()) << timer->interval();
@@ -226,8 +232,7 @@ TEST_F(SoundOnADevice, ASoundTheDeviceNeverPlaysEndsAtItsBound)
     QObject::connect(sound.get(), &Sound::stopped, [&] { stoppedInTime = !late.fired; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > 0; }, kBoundMs));
     EXPECT_TRUE(stoppedInTime) << "held past its bound";
-    EXPECT_TRUE(QTest::qWaitFor([] { return server_->playingStreams() == 0; }, kBoundMs))
-        << server_->playingStreams() << " streams left open";
+    expectNoStreamLeft();
 }
 
 // A server that falls behind the device's own account still plays each sound to its
@@ -254,8 +259,7 @@ TEST_F(SoundOnADevice, AServerThatFallsBehindStillPlaysTheSoundToItsEnd)
         const MonitorRecording::Heard h = heard(from, sound->lengthMs());
         ASSERT_TRUE(h.whole(sound->lengthMs())) << describe(h);
     }
-    EXPECT_TRUE(QTest::qWaitFor([] { return server_->playingStreams() == 0; }, kBoundMs))
-        << server_->playingStreams() << " streams left open";
+    expectNoStreamLeft();
 }
 
 // A server that stops answering (a hung daemon) never holds the GUI thread: play()
