@@ -179,7 +179,7 @@ QtSound::QtSound(const QAudioFormat &format, QByteArray samples, int lengthMs, Q
 {
     endTimer_->setSingleShot(true);
     endTimer_->setTimerType(Qt::PreciseTimer);
-    connect(endTimer_, &QTimer::timeout, this, &QtSound::finish);
+    connect(endTimer_, &QTimer::timeout, this, &QtSound::boundReached);
     if (samples_.isEmpty())
         return;
     player_ = new DevicePlayer(format_, samples_, lengthMs_);
@@ -202,6 +202,7 @@ void QtSound::play()
     endTimer_->start(longestPlayMs());
     if (!player_)
         return;
+    player_->setWanted(playId_);
     QMetaObject::invokeMethod(
         player_, [player = player_, id = playId_] { player->play(id); }, Qt::QueuedConnection);
 }
@@ -219,8 +220,10 @@ int QtSound::lengthMs() const
 int QtSound::longestPlayMs() const
 {
     // While the sound thread has not yet said, a device is assumed: a wait armed now must
-    // not end before a device has played the sound.
-    if (!player_ || SoundDevice::presence() == SoundDevice::Presence::Absent)
+    // not end before a device has played the sound. A thread that no longer answers plays
+    // nothing, however long it is waited for.
+    if (!player_ || SoundDevice::presence() == SoundDevice::Presence::Absent
+        || !SoundDevice::answering())
         return waitLimitMs(lengthMs_);
     return waitLimitMs(lengthMs_, kEndMarginMs + kDeviceMarginMs);
 }
@@ -243,14 +246,23 @@ void QtSound::deviceEnded(quint64 id, bool onDevice)
         endTimer_->start(int(leftMs));
 }
 
+void QtSound::boundReached()
+{
+    if (playing_ && player_ && player_->answered() < playId_)
+        SoundDevice::noteUnanswered();
+    finish();
+}
+
 void QtSound::finish()
 {
     if (!playing_)
         return;
     playing_ = false;
     endTimer_->stop();
-    // A play the device has not finished (its bound came first) is stopped on its thread.
+    // A play the device has not finished (its bound came first) is stopped on its thread,
+    // or dropped there if the thread has not taken it up yet.
     if (player_) {
+        player_->setWanted(0);
         QMetaObject::invokeMethod(
             player_, [player = player_, id = playId_] { player->stop(id); },
             Qt::QueuedConnection);

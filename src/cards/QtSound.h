@@ -20,7 +20,8 @@ class QTimer;
 // GUI thread never waits on the sound server. The device decides the end, however late it
 // starts the sound; each play also arms a bound, so that a device that never finishes
 // (or a server that hangs) ends the sound all the same: the recording's own length plus a
-// margin, and on a device the device margin too. The sound counts as stopped (and emits
+// margin, and on a device the device margin too, unless the sound thread has stopped
+// answering (see SoundDevice::answering()). The sound counts as stopped (and emits
 // stopped) at whichever comes first, the device's end, its error, or that bound.
 class QtSound : public Sound
 {
@@ -64,6 +65,7 @@ public:
 private:
     QtSound(const QAudioFormat &format, QByteArray samples, int lengthMs, QObject *parent);
     void deviceEnded(quint64 id, bool onDevice);
+    void boundReached();
     void finish();
 
     QAudioFormat format_;

@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMediaDevices>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,10 @@ QThread *g_thread = nullptr;
 QObject *g_home = nullptr;
 // A thread that would not end is never waited for again.
 bool g_stuck = false;
+// How many posts the sound thread has taken up; and, while it is thought not to answer,
+// how many it had then (GUI thread only).
+std::atomic<quint64> g_answers{0};
+std::optional<quint64> g_unansweredAt;
 // Sinks whose sounds are gone (see DevicePlayer::retireSink), kept to the end of the
 // process: never destroyed, even at exit. Sound thread only.
 std::vector<QAudioSink *> &retiredSinks()
@@ -70,7 +76,31 @@ QThread *thread()
 void lookUp()
 {
     thread();
-    QMetaObject::invokeMethod(g_home, [] { findDevice(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        g_home,
+        [] {
+            findDevice();
+            noteAnswer();
+        },
+        Qt::QueuedConnection);
+}
+
+bool answering()
+{
+    if (g_unansweredAt && g_answers != *g_unansweredAt)
+        g_unansweredAt.reset();
+    return !g_unansweredAt;
+}
+
+void noteUnanswered()
+{
+    if (!g_unansweredAt)
+        g_unansweredAt = g_answers.load();
+}
+
+void noteAnswer()
+{
+    ++g_answers;
 }
 
 bool end(int boundMs)
@@ -109,6 +139,13 @@ DevicePlayer::~DevicePlayer()
 
 void DevicePlayer::play(quint64 id)
 {
+    // Taken up, whatever comes of it, once the device (or its absence) has answered.
+    const auto answered = qScopeGuard([this, id] {
+        answered_ = id;
+        SoundDevice::noteAnswer();
+    });
+    if (id != wanted_)
+        return;
     stopSink();
     id_ = id;
     playing_ = true;
@@ -137,6 +174,7 @@ void DevicePlayer::play(quint64 id)
         2 * samples_.size(), format_.bytesForDuration(kMaxBufferMs * qint64(1000))));
     source_->seek(0);
     sinceStart_.start();
+    ++starts_;
     sink_->start(source_);
     // A sink that fails at its start has ended the sound already.
     if (playing_ && sink_->error() != QAudio::NoError)

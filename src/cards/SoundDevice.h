@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <atomic>
+
 class QAudioSink;
 class QBuffer;
 class QThread;
@@ -40,6 +42,17 @@ bool end(int boundMs);
 // How long the program's end waits for the sound thread to close its streams.
 constexpr int kEndBoundMs = 1000;
 
+// Whether the sound thread answers. A sound server that hangs past its client's give-up
+// leaves the thread waiting for ever in a stream's start, and every play after it queues
+// behind that wait: so once a play has reached its bound without a word from the thread,
+// sounds are timed as without a device until the thread answers again, and a table never
+// waits for a device that cannot play. GUI thread only.
+bool answering();
+// A play reached its bound and the sound thread had not taken it up. GUI thread only.
+void noteUnanswered();
+// The sound thread has taken up something posted to it. Sound thread only.
+void noteAnswer();
+
 } // namespace SoundDevice
 
 // One sound's samples played on the audio device. It lives on the sound thread: play()
@@ -62,7 +75,10 @@ public:
     DevicePlayer(const QAudioFormat &format, const QByteArray &samples, int lengthMs);
     ~DevicePlayer() override;
 
-    // Plays the samples from their start, ending any play before it. Sound thread only.
+    // Plays the samples from their start, ending any play before it; unless the sound has
+    // been played again since, or its play has ended already (by its bound): plays posted
+    // while the thread waited in the server would otherwise all run, late, when it
+    // answers. Sound thread only.
     void play(quint64 id);
     // Stops play id if it is still the current one. Sound thread only.
     void stop(quint64 id);
@@ -70,6 +86,14 @@ public:
     // True while a play is on, its play-out is polled or its stream is still open.
     // Sound thread only.
     bool busy() const;
+
+    // The play the sound waits for, set before it is posted; 0 once it has ended. Any thread.
+    void setWanted(quint64 id) { wanted_ = id; }
+    // The last play the sound thread has taken up: started on the device, found nothing to
+    // play on, or dropped as stale. Any thread.
+    quint64 answered() const { return answered_; }
+    // How many plays this player has started on a device. Tests count them.
+    int starts() const { return starts_; }
 
     static constexpr int kMaxBufferMs = 4000;
     // How long a stream stays open after the device reported its sound played: the
@@ -103,4 +127,7 @@ private:
     QElapsedTimer sinceStart_;
     quint64 id_ = 0;
     bool playing_ = false;
+    std::atomic<quint64> wanted_{0};
+    std::atomic<quint64> answered_{0};
+    std::atomic<int> starts_{0};
 };
