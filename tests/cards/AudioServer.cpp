@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -217,6 +218,7 @@ void SlowRelay::cut()
         return;
     std::unique_lock<std::mutex> lock(mutex_);
     cutAsked_ = true;
+    cutOver_ = false;
     (void)!write(wake_[1], "c", 1);
     cutDone_.wait_for(lock, std::chrono::milliseconds(kBoundMs), [this] { return cutOver_; });
 }
@@ -238,17 +240,15 @@ void SlowRelay::run()
         close(p.fd[0]);
         close(p.fd[1]);
     };
-    bool cut = false;
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (quit_)
                 break;
-            if (cutAsked_ && !cut) {
+            if (std::exchange(cutAsked_, false)) {
                 for (Pair &p : pairs)
                     closePair(p);
                 pairs.clear();
-                cut = true;
                 cutOver_ = true;
                 cutDone_.notify_all();
             }
@@ -308,7 +308,7 @@ void SlowRelay::run()
             const int client = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
             sockaddr_un address;
             fillSocketAddress(&address, serverPath_);
-            const int server = cut || client < 0 ? -1 : socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const int server = client < 0 ? -1 : socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             if (server >= 0
                 && ::connect(server, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
                 pairs.push_back(Pair{{client, server}, {}});
@@ -441,10 +441,10 @@ MonitorRecording::Span MonitorRecording::loudSpan(qint64 from) const
     return span;
 }
 
-bool MonitorRecording::waitForSoundAndRest(qint64 from, int restMs)
+bool MonitorRecording::waitForSoundAndRest(qint64 from, int restMs, int boundMs)
 {
     const qint64 restSamples = qint64(restMs) * AudioServer::kRate / 1000;
-    const QDeadlineTimer deadline(kBoundMs);
+    const QDeadlineTimer deadline(boundMs);
     while (!deadline.hasExpired()) {
         const Span span = loudSpan(from);
         if (span.first >= 0 && QFileInfo(file_).size() / 2 - 1 - span.last >= restSamples)

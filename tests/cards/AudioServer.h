@@ -57,7 +57,7 @@ public:
     void setDelay(int delayMs) { delayMs_ = delayMs; }
 
     // Closes every connection to the server now, and returns once they are closed: the
-    // server drops what its clients had not yet played.
+    // server drops what its clients had not yet played. Later connections go through.
     void cut();
 
 private:
@@ -94,8 +94,8 @@ public:
     Span loudSpan(qint64 from = 0) const;
 
     // Waits until the recording holds a loud span after sample `from` and then restMs of
-    // silence: all that was played by then has been recorded. False after 30 s.
-    bool waitForSoundAndRest(qint64 from, int restMs);
+    // silence: all that was played by then has been recorded. False after boundMs.
+    bool waitForSoundAndRest(qint64 from, int restMs, int boundMs = 30000);
 
     // What was heard of a toneWav(toneMs) played after sample `from`: how far into the
     // tone its first and last heard samples lie (read from their loudness), and the

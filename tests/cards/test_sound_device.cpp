@@ -11,8 +11,11 @@
 #include "cards/ShufThread.h"
 #include "cards/SoundDevice.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,13 +43,14 @@ constexpr int kRelayDelayMs = 20;
 constexpr int kRestMs = 300;
 constexpr int kBoundMs = 30000;
 
-// One server, relay and recording for the whole suite: Qt's audio engine connects once
-// per process, at the first sound, so the program under test always reaches the server
-// through the relay, which forwards at once or holds every chunk back as a test says.
+// One server, relay and recording for the whole program (see DeviceEnvironment): Qt's
+// audio engine connects once per process, at the first sound, and stays on that server,
+// so the program under test always reaches it through the relay, which forwards at once
+// or holds every chunk back as a test says.
 class SoundOnADevice : public ::testing::Test
 {
-protected:
-    static void SetUpTestSuite()
+public:
+    static void startDevice()
     {
         dir_ = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/quorvel-pulse-XXXXXX"));
         server_ = new AudioServer;
@@ -64,7 +68,7 @@ protected:
         failure_ = recording_->start(*server_, dir_->filePath(QStringLiteral("monitor.raw")));
     }
 
-    static void TearDownTestSuite()
+    static void endDevice()
     {
         if (server_)
             server_->freeze(false);
@@ -75,6 +79,7 @@ protected:
         qunsetenv("PULSE_SERVER");
     }
 
+protected:
     void SetUp() override
     {
         ASSERT_TRUE(failure_.isEmpty()) << failure_.toStdString();
@@ -177,6 +182,16 @@ SlowRelay *SoundOnADevice::relay_ = nullptr;
 MonitorRecording *SoundOnADevice::recording_ = nullptr;
 QString SoundOnADevice::failure_;
 
+// Set up once for the program, not per suite: a second server would never be reached.
+class DeviceEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { SoundOnADevice::startDevice(); }
+    void TearDown() override { SoundOnADevice::endDevice(); }
+};
+[[maybe_unused]] ::testing::Environment *const g_device =
+    ::testing::AddGlobalTestEnvironment(new DeviceEnvironment);
+
 // Played again and again, a sound is heard whole every time: each play has a stream of
 // its own that holds all of it, whose buffer never shrinks from one play to the next.
 // The long tone through a plain link and through a slow one, where a small buffer plays
@@ -216,9 +231,10 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundPlayedAgain, ::testing::ValuesIn(kPlays),
                              return std::string(param.param.what);
                          });
 
-// A device that never plays what it was given (its sink suspended) holds the sound no
-// longer than its bound, and then its stream is closed.
-TEST_F(SoundOnADevice, ASoundTheDeviceNeverPlaysEndsAtItsBound)
+// A sink that plays nothing of what it is given (suspended) never holds the sound past
+// its bound, and its stream is closed afterwards. (The device still ends it: the played
+// time it reports goes on with the clock, suspended or not.)
+TEST_F(SoundOnADevice, ASoundOnASuspendedSinkStopsByItsBoundAndLeavesNoStream)
 {
     ASSERT_TRUE(server_->suspendSink(true));
     const SinkResumedAtTheEnd resume;
@@ -232,6 +248,106 @@ TEST_F(SoundOnADevice, ASoundTheDeviceNeverPlaysEndsAtItsBound)
     QObject::connect(sound.get(), &Sound::stopped, [&] { stoppedInTime = !late.fired; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > 0; }, kBoundMs));
     EXPECT_TRUE(stoppedInTime) << "held past its bound";
+    expectNoStreamLeft();
+}
+
+// A sound whose stream the server has not started by the sound's bound (every chunk to
+// and from it held back by the link) ends at that bound, silent. The sound thread, still
+// waiting in the stream's start, has not answered: the sound's next bound is that of a
+// sound without a device, until the thread answers again; then the device decides again.
+TEST_F(SoundOnADevice, ASoundWhoseStreamNeverStartsEndsAtItsBound)
+{
+    relay_->setDelay(0);
+    std::unique_ptr<QtSound> sound = openTone(kShortToneMs);
+    ASSERT_NE(sound, nullptr);
+    // Connected and known to have a device before the link slows down.
+    playAgainAndAgain(*sound, 1);
+    const int deviceBoundMs = sound->longestPlayMs();
+    ASSERT_EQ(deviceBoundMs, Sound::waitLimitMs(kShortToneMs, Sound::kEndMarginMs
+                                                               + Sound::kDeviceMarginMs));
+
+    // The stream's start reaches the server this long after play(): far past the bound,
+    // and well inside the 30 s after which the sound client gives up on its server.
+    constexpr int kHeldMs = 6000;
+    relay_->setDelay(kHeldMs);
+    QSignalSpy stopped(sound.get(), &Sound::stopped);
+    QElapsedTimer sincePlay;
+    sincePlay.start();
+    sound->play();
+    const bool stoppedBeforeTheStreamCouldStart =
+        QTest::qWaitFor([&] { return stopped.count() > 0; }, kHeldMs);
+    const qint64 stoppedAfterMs = sincePlay.elapsed();
+    // What comes from now on is not held, but still follows what was.
+    relay_->setDelay(0);
+    ASSERT_TRUE(stoppedBeforeTheStreamCouldStart) << "held past its bound";
+    EXPECT_GE(stoppedAfterMs, deviceBoundMs) << "ended before its bound";
+    EXPECT_EQ(sound->longestPlayMs(), Sound::waitLimitMs(kShortToneMs))
+        << "a thread that has not answered is waited for as if it could play";
+
+    // Returns once the sound thread has taken up the play and its stop.
+    EXPECT_FALSE(playerBusy(*sound));
+    EXPECT_EQ(sound->longestPlayMs(), deviceBoundMs);
+    playAgainAndAgain(*sound, 2);
+}
+
+// Plays posted while the sound thread waits (in a server slow to answer) would all run,
+// late, once it goes on: only the newest is played, and one whose bound came while the
+// thread waited is not played at all.
+TEST_F(SoundOnADevice, PlaysPostedWhileTheSoundThreadWaitsAreDroppedButTheNewest)
+{
+    relay_->setDelay(0);
+    std::unique_ptr<QtSound> sound = openTone(kShortToneMs);
+    ASSERT_NE(sound, nullptr);
+    playAgainAndAgain(*sound, 1);
+    DevicePlayer *player = sound->devicePlayer();
+    const auto starts = [player] {
+        int n = 0;
+        QMetaObject::invokeMethod(
+            player, [&] { n = player->starts(); }, Qt::BlockingQueuedConnection);
+        return n;
+    };
+
+    // Holds the sound thread as a stream's start in a server that does not answer would.
+    struct Hold {
+        explicit Hold(QObject *onThread)
+        {
+            QMetaObject::invokeMethod(
+                onThread, [gate = gate] { gate->acquire(); }, Qt::QueuedConnection);
+        }
+        void release()
+        {
+            if (!std::exchange(released, true))
+                gate->release();
+        }
+        ~Hold() { release(); }
+        std::shared_ptr<QSemaphore> gate = std::make_shared<QSemaphore>();
+        bool released = false;
+    };
+
+    QSignalSpy stopped(sound.get(), &Sound::stopped);
+    {
+        SCOPED_TRACE("played three times while the thread waits");
+        const int before = starts();
+        const qint64 from = recordedSamples();
+        Hold hold(player);
+        sound->play();
+        sound->play();
+        sound->play();
+        hold.release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > 0; }, kBoundMs));
+        EXPECT_EQ(starts(), before + 1) << "stale plays were started";
+        const MonitorRecording::Heard h = heard(from, sound->lengthMs());
+        EXPECT_TRUE(h.whole(sound->lengthMs())) << describe(h);
+    }
+    {
+        SCOPED_TRACE("ended by its bound while the thread waits");
+        const int before = starts();
+        Hold hold(player);
+        sound->play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > 1; }, kBoundMs));
+        hold.release();
+        EXPECT_EQ(starts(), before) << "a play that had ended was started late";
+    }
     expectNoStreamLeft();
 }
 
@@ -329,8 +445,8 @@ TEST_F(SoundOnADevice, AServerThatStopsAnsweringNeverHoldsTheWindow)
 
 // The shuffle holds its table until its sound has been heard. When the wait ends, the
 // relay cuts the program off the server, which then drops whatever it has not played:
-// the recording holds the whole tone only if the wait outlasted it. Qt's audio engine is
-// not relied on to connect again after the cut, so this is the suite's last test.
+// the recording holds the whole tone only if the wait outlasted it. Qt's engine connects
+// again once, 3 s after the cut; the test waits for that, so that tests after it play.
 TEST_F(SoundOnADevice, TheShuffleWaitEndsOnlyOnceItsSoundHasBeenHeard)
 {
     const QString appDir = dir_->filePath(QStringLiteral("app"));
@@ -350,6 +466,24 @@ TEST_F(SoundOnADevice, TheShuffleWaitEndsOnlyOnceItsSoundHasBeenHeard)
     const MonitorRecording::Heard h = heard(from, kToneMs);
     EXPECT_TRUE(h.whole(kToneMs)) << "the wait ended before its sound was heard: "
                                   << describe(h);
+
+    // Qt's engine connects again 3 s after it lost its server; the tests that follow
+    // (a repeat of the program's tests) need it connected.
+    std::unique_ptr<QtSound> probe = openTone(kShortToneMs);
+    ASSERT_NE(probe, nullptr);
+    constexpr int kHeardWithinMs = 2000;
+    QSignalSpy stopped(probe.get(), &Sound::stopped);
+    bool heardAgain = false;
+    QDeadlineTimer reconnect(kBoundMs);
+    while (!heardAgain && !reconnect.hasExpired()) {
+        const qint64 again = recordedSamples();
+        const int plays = stopped.count();
+        probe->play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > plays; }, kBoundMs));
+        // A play before the engine is back ends at once, and nothing is heard of it.
+        heardAgain = recording_->waitForSoundAndRest(again, kRestMs, kHeardWithinMs);
+    }
+    EXPECT_TRUE(heardAgain) << "the engine never connected again after the cut";
 }
 
 } // namespace
