@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs check-layers on a small tree holding one include at a time, and checks that it
 # passes the includes the layers allow and fails the others, whichever form the include
-# takes, that it leaves system headers alone, and that it fails a tree with nothing to
-# check.
+# takes, that it leaves system headers alone, that it fails a tree with nothing to
+# check, and that it checks a folder the same however the folder is spelled.
 set -euo pipefail
 check=$1
+# Absolute, since the spellings below are run from inside the work folder.
+case $check in /*) ;; *) check=$PWD/$check ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -95,6 +97,34 @@ while IFS='|' read -r tree said; do
     failures=1
   fi
 done <<< "$nothing"
+
+# One folder spelled three ways, from the work folder, each with a trailing slash: the
+# check takes a file's place in the tree from the folder's spelling, so a wrong one shows
+# as every file in no layer, or all in the top one, where any include is allowed. First a
+# good tree, whose casino includes the cards; then the cards include the casino. The whole
+# output is compared: it must name the include from inside the folder, and nothing else.
+spellings=(x/ ./x/ "$work/x/")
+trees="
+good | pass | include graph follows the layers
+bad  | fail | cards/A.h includes casino/B.h (layer 2, own layer 0)
+"
+rm -rf "$work/x" && mkdir -p "$work/x/cards" "$work/x/casino"
+printf '#include "cards/A.h"\n' > "$work/x/casino/B.h"
+while IFS='|' read -r tree expected said; do
+  tree=${tree// /}; expected=${expected// /}; said=${said#" "}
+  [ -z "$tree" ] && continue
+  case $tree in
+    good) printf '#pragma once\n' > "$work/x/cards/A.h" ;;
+    bad) printf '#include "casino/B.h"\n' > "$work/x/cards/A.h" ;;
+  esac
+  for folder in "${spellings[@]}"; do
+    if (cd "$work" && "$check" "$folder") > "$work/out" 2>&1; then got=pass; else got=fail; fi
+    if [ "$got" != "$expected" ] || [ "$(cat "$work/out")" != "$said" ]; then
+      echo "$tree tree as $folder: expected $expected saying '$said', got $got"; cat "$work/out"
+      failures=1
+    fi
+  done
+done <<< "$trees"
 
 [ $failures -eq 0 ] && echo "every case as expected"
 exit $failures
