@@ -256,9 +256,13 @@ void DevicePlayer::retireSink()
     stopSink();
     if (!sink_)
         return;
-    // Never deleted: Qt 6.4's sink leaves callbacks on its stream that the server's
-    // answers can still call after the stream is closed, so a deleted sink would be
-    // called back. A stopped one costs its buffer, once per sound and device.
+    // Never deleted. When the server reports that a stream has run dry, Qt 6.4's sink asks
+    // it to drain the stream, with the sink itself as that request's callback data
+    // (QPulseAudioSink::streamUnderflowCallback). Stopping the sink cannot withdraw the
+    // request: the client library cancels it only once the server has answered the
+    // stream's deletion, and a drain answered before that still calls the sink back, on
+    // the pulse thread. Deleted right after its stop, a sink was used after it was freed
+    // there. A stopped one keeps the sound's samples, once per sound and device.
     disconnect(sink_, nullptr, this, nullptr);
     sink_->setParent(nullptr);
     retiredSinks().push_back(std::exchange(sink_, nullptr));
