@@ -547,16 +547,38 @@ TEST_P(SoundAtQuit, AQuitWhileSoundsAreSlowToReadEndsTheProgram)
 INSTANTIATE_TEST_SUITE_P(EachQuittingSignal, SoundAtQuit, ::testing::ValuesIn(kQuitSignals),
                          [](const auto &test) { return std::string(::sigabbrev_np(test.param)); });
 
-// A sound server that stops answering (a hung daemon) holds up neither a hand nor the
-// program's end: with the server stopped, Deal takes the stake, and a quit by Ctrl+Q or
-// by SIGTERM ends the program with status 0 and the cash stored, while the server is
-// still stopped.
-class HungSoundServer : public ::testing::TestWithParam<const char *>
+// A sound server that stops answering (a hung daemon) holds up neither the program's start,
+// nor a hand, nor its end: with the server stopped before the program starts (its first
+// contact with the server then never gets an answer) or once its window shows, the program
+// loads and its window shows, Deal takes the stake, and a quit by Ctrl+Q or by SIGTERM ends
+// the program with status 0 and the cash stored, while the server is still stopped.
+struct HungCase {
+    bool stoppedBeforeTheStart;
+    bool byCtrlQ; // else by SIGTERM
+    const char *name;
+};
+
+void PrintTo(const HungCase &hung, std::ostream *out)
+{
+    *out << hung.name;
+}
+
+// Polls a state every 20 ms until it holds or boundMs have passed; true when it holds.
+bool becomes(const std::function<bool()> &state, int boundMs)
+{
+    const QDeadlineTimer deadline(boundMs);
+    while (!state() && !deadline.hasExpired())
+        QThread::msleep(20);
+    return state();
+}
+
+class HungSoundServer : public ::testing::TestWithParam<HungCase>
 {
 };
 
-TEST_P(HungSoundServer, HoldsUpNeitherADealNorTheEnd)
+TEST_P(HungSoundServer, HoldsUpNeitherTheStartNorADealNorTheEnd)
 {
+    const HungCase hung = GetParam();
     TestEnv::freshHome();
     PrefsModule::initPrefs();
     ASSERT_TRUE(PrefsModule::prSoundOn);
@@ -564,21 +586,42 @@ TEST_P(HungSoundServer, HoldsUpNeitherADealNorTheEnd)
     AudioServer server;
     const QString failure = server.start(dir.filePath(QStringLiteral("server")));
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-
-    Copy copy(server.clientEnvironment());
-    copy.start("hold");
-    ASSERT_EQ(copy.reached(), "READY 100.00") << copy.errors();
-    ASSERT_TRUE(server.freeze(true));
     struct Thaw {
         AudioServer &server;
         ~Thaw() { server.freeze(false); }
     } thaw{server};
-    // The sound client gives up on a stopped server after 30 s, and a wait on it then
-    // ends by itself: what the program does here must come well before that.
+    // The sound client gives up on a stopped server 30 s after it reached it, and a wait
+    // on it then ends by itself: what the program does while the server is stopped must
+    // come well before that.
     constexpr int kBeforeTheClientGivesUpMs = 20000;
+
+    Copy copy(server.clientEnvironment());
+    if (hung.stoppedBeforeTheStart) {
+        ASSERT_TRUE(server.freeze(true));
+        const int before = server.connections();
+        ASSERT_GE(before, 0);
+        const QString prefs = AppPaths::dataDir() + QStringLiteral("/zq09.prefs");
+        ASSERT_FALSE(QFileInfo::exists(prefs));
+        copy.start("hold");
+        // Counted from the program's first contact with the server, however long it took
+        // to get there: its loading (which writes its preferences) comes right after that
+        // contact, so it must come long before the client gives up on it. What follows,
+        // up to the window, is the program's own work, which a starved machine stretches.
+        ASSERT_TRUE(becomes([&] { return server.connections() > before; }, kEndMs))
+            << "the program never reached the sound server";
+        EXPECT_TRUE(becomes([&] { return QFileInfo::exists(prefs); }, kBeforeTheClientGivesUpMs))
+            << "the program did not load while the sound server was stopped";
+    } else {
+        copy.start("hold");
+    }
+    ASSERT_EQ(copy.reached(), "READY 100.00") << copy.errors();
+    if (!hung.stoppedBeforeTheStart) {
+        ASSERT_TRUE(server.freeze(true));
+    }
+
     copy.tell("deal");
     EXPECT_EQ(copy.reached(kBeforeTheClientGivesUpMs), "STAKE 99.00") << copy.errors();
-    if (std::string(GetParam()) == "CtrlQ") {
+    if (hung.byCtrlQ) {
         copy.tell("quit");
         EXPECT_TRUE(copy.ends(kBeforeTheClientGivesUpMs))
             << "the program did not end: " << copy.errors();
@@ -594,7 +637,13 @@ TEST_P(HungSoundServer, HoldsUpNeitherADealNorTheEnd)
     DBManager::resetForTest();
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWayOfQuitting, HungSoundServer, ::testing::Values("CtrlQ", "SIGTERM"),
-                         [](const auto &test) { return std::string(test.param); });
+// When the server stops, and how the program is then ended.
+INSTANTIATE_TEST_SUITE_P(
+    WhenItStopsAndHowTheProgramEnds, HungSoundServer,
+    ::testing::Values(
+        HungCase{false, true, "AfterTheWindowShows_CtrlQ"},
+        HungCase{false, false, "AfterTheWindowShows_SIGTERM"},
+        HungCase{true, true, "BeforeTheStart_CtrlQ"}),
+    [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

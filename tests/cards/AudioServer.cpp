@@ -178,6 +178,25 @@ bool AudioServer::freeze(bool frozen)
     return pid > 0 && ::kill(pid_t(pid), frozen ? SIGSTOP : SIGCONT) == 0;
 }
 
+int AudioServer::connections() const
+{
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    // A line each: "Num RefCount Protocol Flags Type St Inode Path". The listening socket
+    // is the one whose flags take connections (__SO_ACCEPTCON); each connection's server
+    // end, even one not yet accepted, carries the socket's path too.
+    constexpr quint32 kAcceptsConnections = 0x10000;
+    const QByteArray ending = ' ' + QFile::encodeName(socketPath());
+    int count = 0;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        if (line.endsWith(ending)
+            && !(line.simplified().split(' ').value(3).toUInt(nullptr, 16) & kAcceptsConnections))
+            ++count;
+    }
+    return count;
+}
+
 SlowRelay::SlowRelay(const QString &listenPath, const QString &serverPath, int delayMs)
     : serverPath_(QFile::encodeName(serverPath)), delayMs_(delayMs)
 {

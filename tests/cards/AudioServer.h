@@ -36,6 +36,9 @@ public:
     // Stops the server process (SIGSTOP: a hung daemon, which answers nobody) or lets
     // it go on.
     bool freeze(bool frozen);
+    // How many connections its socket holds, accepted or not, as the kernel lists them:
+    // a client's contact shows even while the server is stopped. -1 when unknown.
+    int connections() const;
 
 private:
     // pactl's output; ok tells whether it succeeded.
